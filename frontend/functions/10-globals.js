@@ -1,0 +1,15 @@
+// Mock-exam categories used by the evaluation pages and the score uploads.
+const pexo = {
+  country_mock: 'country-mock',
+  school_mock: 'school-mock',
+  teacher_mock: 'teacher-mock',
+  mock_mode: 'mock-category',
+};
+
+var mainView = app.views.create('.view-main');
+
+var $$ = Dom7;
+
+// The account server's API root. The host is a build setting
+// (PEXO_SERVER_HOST, see the README).
+var base_url = 'http://@PEXO_SERVER_HOST@/SERVER/api_v3/';

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs every test suite against the one shared build in build/ (make test
+# builds it first). Independent suites run in parallel; each writes its log
+# to build/test-logs/. Ends with one line: "N passed, N failed".
+set -uo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${PEXO_BUILD_DIR:-build}
+FUZZ_BUILD=${PEXO_FUZZ_BUILD_DIR:-build/fuzz}
+FUZZ_SECONDS=${PEXO_FUZZ_SECONDS:-60}
+LOGS=$BUILD/test-logs
+rm -rf "$LOGS" && mkdir -p "$LOGS"
+
+run_suite() {  # name, command...
+  local name=$1; shift
+  local start=$SECONDS
+  "$@" >"$LOGS/$name.log" 2>&1
+  local rc=$?
+  echo "$rc $((SECONDS - start))" >"$LOGS/$name.status"
+}
+
+fuzz() {
+  local corpus=$BUILD/fuzz-corpus
+  mkdir -p "$corpus"
+  printf '/index.html' >"$corpus/seed-index"
+  printf '/pages/settings?x#y' >"$corpus/seed-query"
+  printf '/a%%20b.txt' >"$corpus/seed-escape"
+  "$FUZZ_BUILD/pexo-lookup-fuzz" -max_total_time="$FUZZ_SECONDS" -max_len=8192 -rss_limit_mb=1024 \
+    -print_final_stats=1 "$corpus"
+}
+
+window() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" node --test --test-concurrency=1 tests/window/
+}
+
+run_suite cpp ctest --test-dir "$BUILD" --output-on-failure &
+run_suite unit node --test tests/unit/ &
+run_suite browser node --test tests/browser/ &
+run_suite window window &
+run_suite fuzz fuzz &
+wait
+
+passed=0; failed=0; status=0
+for name in cpp unit browser window fuzz; do
+  read -r rc secs <"$LOGS/$name.status"
+  log=$LOGS/$name.log
+  case $name in
+    cpp)  p=$(grep -oP '\d+(?=% tests passed)' "$log" >/dev/null && grep -oP 'tests failed out of \K\d+' "$log" || echo 0)
+          f=$(grep -oP '\d+(?= tests failed out of)' "$log" || echo 0); p=$((p - f)) ;;
+    fuzz) if [ "$rc" -eq 0 ]; then p=1; f=0; else p=0; f=1; fi ;;
+    *)    p=$(grep -oP '^# pass \K\d+' "$log" || echo 0); f=$(grep -oP '^# fail \K\d+' "$log" || echo 0) ;;
+  esac
+  if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then f=1; fi  # a suite that died counts as a failure
+  passed=$((passed + p)); failed=$((failed + f))
+  printf '%-8s %s  (%d passed, %d failed, %ss)  log: %s\n' "$name" "$([ "$rc" -eq 0 ] && echo ok || echo FAILED)" "$p" "$f" "$secs" "$log"
+  if [ "$rc" -ne 0 ]; then
+    status=1
+    echo "---- last lines of $log ----"; tail -n 60 "$log"; echo "----"
+  fi
+done
+echo "$passed passed, $failed failed"
+exit $status

@@ -1,0 +1,61 @@
+// The same shell, built for tests: a WebDriver session may drive it.
+//
+//   pexo-zizurez-automation [--automation] [--profile DIR] [--open-log FILE]
+//
+// --profile DIR     keep the web view's data under DIR (default: a fresh
+//                   temporary directory, removed at exit)
+// --open-log FILE   append each address the shell would hand to the
+//                   operating system to FILE instead of opening it
+#include "platform/shell.hpp"
+
+#include <glib.h>
+#include <glib/gstdio.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+int main(int argc, char** argv) {
+    pexo::ShellOptions options;
+    std::string profile, open_log;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--automation") {
+            options.automation = true;
+        } else if (arg == "--profile" && i + 1 < argc) {
+            profile = argv[++i];
+        } else if (arg == "--open-log" && i + 1 < argc) {
+            open_log = argv[++i];
+        } else {
+            std::fprintf(stderr, "pexo-zizurez-automation: unknown argument %s\n", arg.c_str());
+            return 2;
+        }
+    }
+    std::string temporary;
+    if (profile.empty()) {
+        gchar* dir = g_dir_make_tmp("pexo-profile-XXXXXX", nullptr);
+        if (!dir) {
+            std::fprintf(stderr, "pexo-zizurez-automation: cannot make a profile directory\n");
+            return 1;
+        }
+        temporary = profile = dir;
+        g_free(dir);
+    }
+    options.data_dir = profile + "/data";
+    options.cache_dir = profile + "/cache";
+    if (open_log.empty()) {
+        options.open_external = pexo::open_with_system;
+    } else {
+        options.open_external = [open_log](std::string_view url) {
+            std::ofstream(open_log, std::ios::app) << url << "\n";
+        };
+    }
+    const int status = pexo::run_shell(options);
+    if (!temporary.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporary, ec);
+    }
+    return status;
+}

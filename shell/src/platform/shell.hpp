@@ -1,0 +1,34 @@
+// What a platform backend (GTK/WebKitGTK today; a Windows web view later)
+// provides: one window with one web view on the internal origin, the
+// bundle served through the platform's scheme handler, the command bridge,
+// the link hook and the navigation policy. Everything it decides is asked
+// of the portable core (asset_table, commands, links, prelude).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pexo {
+
+struct ShellOptions {
+    // Web view profile (local store). Empty: the per-user XDG data and cache
+    // directories named after the application id.
+    std::string data_dir;
+    std::string cache_dir;
+    // Allow a WebDriver session to drive the window (test build only).
+    bool automation = false;
+    // Hands an address to the operating system. Called only for addresses
+    // that passed may_open_externally().
+    std::function<void(std::string_view url)> open_external;
+};
+
+// Opens the window and runs the event loop until it is closed.
+// Returns the process exit status; on failure to start, writes the reason
+// to stderr and returns non-zero with no window left open.
+int run_shell(const ShellOptions& options);
+
+// The operating system's default handler for an address.
+void open_with_system(std::string_view url);
+
+}  // namespace pexo

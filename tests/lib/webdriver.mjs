@@ -1,0 +1,119 @@
+// A small W3C WebDriver client for WebKitGTK's driver (WebKitWebDriver),
+// which starts the automation build of the shell and drives its real window.
+import { execFileSync, spawn } from 'node:child_process';
+import net from 'node:net';
+import path from 'node:path';
+
+import { BUILD } from './serve.mjs';
+
+export const AUTOMATION_BINARY = path.join(BUILD, 'pexo-zizurez-automation');
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.once('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export class WebDriverError extends Error {
+  constructor(value) {
+    super(`${value.error}: ${value.message}`);
+    this.error = value.error;
+  }
+}
+
+// One WebKitWebDriver process; `env` is passed on to the shell it starts.
+export async function startDriver(env = {}) {
+  const port = await freePort();
+  const child = spawn('WebKitWebDriver', [`--port=${port}`], {
+    stdio: ['ignore', process.env.PEXO_DRIVER_STDOUT ? 'inherit' : 'ignore', 'pipe'], env: { ...process.env, ...env },
+  });
+  child.stderr.setEncoding('utf8');
+  let log = '';
+  child.stderr.on('data', (d) => { log += d; });
+  const base = `http://127.0.0.1:${port}`;
+  for (let i = 0; i < 100; i++) {
+    try {
+      const r = await fetch(`${base}/status`);
+      if (r.ok) break;
+    } catch { /* not listening yet */ }
+    await sleep(100);
+  }
+  return {
+    base,
+    get log() { return log; },
+    async stop() {
+      child.kill('SIGTERM');
+      await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
+    },
+  };
+}
+
+async function call(base, method, url, body) {
+  const r = await fetch(base + url, {
+    method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const json = await r.json();
+  if (!r.ok) throw new WebDriverError(json.value);
+  return json.value;
+}
+
+export class Session {
+  static async create(driver, args = []) {
+    const value = await call(driver.base, 'POST', '/session', {
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: AUTOMATION_BINARY, args: ['--automation', ...args] } } },
+    });
+    const s = new Session(driver.base, value.sessionId);
+    await s.waitFor('document.readyState === "complete" && typeof app !== "undefined"');
+    return s;
+  }
+  constructor(base, id) { this.base = base; this.id = id; }
+  cmd(method, url, body) { return call(this.base, method, `/session/${this.id}${url}`, body); }
+  execute(script, ...args) { return this.cmd('POST', '/execute/sync', { script, args }); }
+  // `script` is the body of an async function; its result is returned.
+  run(script, ...args) {
+    return this.cmd('POST', '/execute/async', {
+      script: `const done = arguments[arguments.length - 1];
+        (async (...args) => { ${script} })(...Array.prototype.slice.call(arguments, 0, -1))
+          .then((v) => done({ ok: v }), (e) => done({ err: typeof e === 'string' ? e : String(e && e.message || e) }));`,
+      args,
+    });
+  }
+  async waitFor(expression, timeoutMs = 15000) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      try {
+        if (await this.execute(`return !!(${expression});`)) return;
+      } catch (e) {
+        if (!(e instanceof WebDriverError)) throw e;
+      }
+      if (Date.now() > end) throw new Error(`timed out waiting for ${expression}`);
+      await sleep(100);
+    }
+  }
+  async click(selector) {
+    const el = await this.cmd('POST', '/element', { using: 'css selector', value: selector });
+    return this.cmd('POST', `/element/${Object.values(el)[0]}/click`, {});
+  }
+  close() { return call(this.base, 'DELETE', `/session/${this.id}`); }
+}
+
+// X tools on the window, found by its title.
+export const WINDOW_TITLE = 'Pexo Zizurez Secondary Cameroun fr';
+
+export function windowId() {
+  return execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--name', `^${WINDOW_TITLE}$`], { encoding: 'utf8' })
+    .trim().split('\n')[0];
+}
+
+export function clientGeometry(id) {
+  const info = execFileSync('xwininfo', ['-id', id], { encoding: 'utf8' });
+  const num = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
+  return { x: num('Absolute upper-left X'), y: num('Absolute upper-left Y'), width: num('Width'), height: num('Height') };
+}
