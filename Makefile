@@ -33,7 +33,7 @@ test: build fuzz
 
 bench: build
 	$(BUILD)/pexo-lookup-bench --benchmark_min_time=0.5
-	node tests/bench/startup.mjs
+	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs
 
 clean:
 	rm -rf $(BUILD)

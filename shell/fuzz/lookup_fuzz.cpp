@@ -4,8 +4,8 @@
 
 #include <brotli/encode.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -36,12 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Table t;
     static pexo::AssetTable table(t.entries, t.data);
     const std::string_view path(reinterpret_cast<const char*>(data), size);
-    std::size_t log_bytes = 0;
-    static std::size_t* sink = &log_bytes;
-    sink = &log_bytes;
-    auto asset = pexo::lookup(table, path, [](std::string_view line) { *sink += line.size(); });
+    static std::size_t log_bytes;
+    log_bytes = 0;
+    auto asset = pexo::lookup(table, path, [](std::string_view line) { log_bytes += line.size(); });
     if (!asset) std::abort();  // the start page always answers
     if (table.find(asset->key) == nullptr) std::abort();
-    if (log_bytes > 2 * pexo::kMaxRequestPath + 1024) std::abort();  // no log storms
+    if (log_bytes > 2 * 4 * 1027 + 64) std::abort();  // one short line at most
     return 0;
 }

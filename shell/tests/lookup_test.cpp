@@ -122,12 +122,14 @@ TEST(Lookup, HugePathsEndAtTheStartPageWithAShortLogLine) {
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset->key, "/index.html");
     ASSERT_EQ(g_log.size(), 1u);
-    EXPECT_LT(g_log.front().size(), 600u);
-    // Just under the limit is still looked up normally.
-    const std::string long_ok = "/" + std::string(pexo::kMaxRequestPath - 1, 'b');
+    EXPECT_LT(g_log.front().size(), 2200u);
+    // Just under the limit is still looked up, with every fall-back step.
+    FixtureBundle with_long({{"/index.html", "start"}, {"/" + std::string(pexo::kMaxRequestPath - 1, 'b') + ".html", "long"}});
     g_log.clear();
-    EXPECT_EQ(pexo::lookup(bundle.table(), long_ok, capture)->key, "/index.html");
-    EXPECT_EQ(g_log.front(), "Asset `" + long_ok + "` not found; fallback to " + long_ok + ".html");
+    const std::string long_ok = "/" + std::string(pexo::kMaxRequestPath - 1, 'b');
+    EXPECT_EQ(pexo::lookup(with_long.table(), long_ok, capture)->key, long_ok + ".html");
+    const std::string shown = "/" + std::string(1023, 'b') + "...";
+    EXPECT_EQ(g_log.front(), "Asset `" + shown + "` not found; fallback to " + shown + ".html");
 }
 
 TEST(Lookup, ABundleWithoutAWorkingStartPageGivesNoAnswer) {

@@ -60,9 +60,14 @@ std::optional<std::string> normalise_request_path(std::string_view raw) {
 
 namespace {
 
-// Log lines stay one line whatever the request held.
+// Log lines stay one short line whatever the request held: control
+// characters are escaped and the path is cut after kMaxLoggedPath bytes.
+constexpr std::size_t kMaxLoggedPath = 1024;
+
 std::string printable(std::string_view s) {
     std::string out;
+    const bool cut = s.size() > kMaxLoggedPath;
+    if (cut) s = s.substr(0, kMaxLoggedPath);
     out.reserve(s.size());
     for (unsigned char c : s) {
         if (c < 0x20 || c == 0x7f) {
@@ -73,6 +78,7 @@ std::string printable(std::string_view s) {
             out += static_cast<char>(c);
         }
     }
+    if (cut) out += "...";
     return out;
 }
 
@@ -96,8 +102,7 @@ std::optional<Asset> lookup(const AssetTable& table, std::string_view raw_path, 
         if (auto a = serve(table, *path + "/index.html")) return a;
     } else if (log) {
         // Undecodable or over-long: nothing to try but the start page.
-        std::string_view head = raw_path.substr(0, std::min<std::size_t>(raw_path.size(), 200));
-        const std::string shown = printable(head) + (head.size() < raw_path.size() ? "..." : "");
+        const std::string shown = printable(raw_path);
         log("Asset `" + shown + "` not found; fallback to " + shown + ".html");
     }
     return serve(table, "/index.html");

@@ -46,7 +46,8 @@ struct Asset {
     std::vector<std::uint8_t> body;
 };
 
-// Receives the "Asset `p` not found; fallback to p.html" lines.
+// Receives the "Asset `p` not found; fallback to p.html" lines (control
+// characters in p escaped as \xNN, p cut to its first 1024 bytes + "...").
 using LogSink = void (*)(std::string_view line);
 void log_to_stderr(std::string_view line);
 

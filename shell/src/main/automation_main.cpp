@@ -6,6 +6,8 @@
 //                   temporary directory, removed at exit)
 // --open-log FILE   append each address the shell would hand to the
 //                   operating system to FILE instead of opening it
+// --report-load     print "load finished" on stdout each time the start
+//                   page has loaded (start-up benchmark)
 #include "platform/shell.hpp"
 
 #include <glib.h>
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
             options.automation = true;
         } else if (arg == "--profile" && i + 1 < argc) {
             profile = argv[++i];
+        } else if (arg == "--report-load") {
+            options.on_load_finished = [] {
+                std::printf("load finished\n");
+                std::fflush(stdout);
+            };
         } else if (arg == "--open-log" && i + 1 < argc) {
             open_log = argv[++i];
         } else {

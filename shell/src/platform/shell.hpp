@@ -21,6 +21,8 @@ struct ShellOptions {
     // Hands an address to the operating system. Called only for addresses
     // that passed may_open_externally().
     std::function<void(std::string_view url)> open_external;
+    // Called each time the main frame finishes loading (benchmarks).
+    std::function<void()> on_load_finished;
 };
 
 // Opens the window and runs the event loop until it is closed.

@@ -154,8 +154,9 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     auto& shell = *static_cast<Shell*>(data);
-    const std::string uri = str(webkit_web_view_get_uri(view));
+    if (event == WEBKIT_LOAD_FINISHED && shell.options.on_load_finished) shell.options.on_load_finished();
     if (event != WEBKIT_LOAD_STARTED) return;
+    const std::string uri = str(webkit_web_view_get_uri(view));
     if (is_internal_url(uri) || uri.empty()) return;
     webkit_web_view_stop_loading(view);
     open_if_allowed(shell, uri);
@@ -261,7 +262,7 @@ WebKitWebView* make_view(Shell& shell, WebKitWebContext* context) {
     WebKitSettings* settings = webkit_settings_new_with_settings(
         "javascript-can-open-windows-automatically", FALSE, "enable-developer-extras", shell.options.automation,
         "enable-write-console-messages-to-stdout", shell.options.automation, "media-playback-requires-user-gesture",
-        FALSE, nullptr);
+        FALSE, "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                               content, "website-policies", policies, "settings", settings,
                                               "is-controlled-by-automation", shell.options.automation, nullptr));
