@@ -44,7 +44,7 @@ for name in cpp unit browser window fuzz; do
   read -r rc secs <"$LOGS/$name.status"
   log=$LOGS/$name.log
   case $name in
-    cpp)  p=$(grep -oP '\d+(?=% tests passed)' "$log" >/dev/null && grep -oP 'tests failed out of \K\d+' "$log" || echo 0)
+    cpp)  p=$(grep -oP 'tests failed out of \K\d+' "$log" || echo 0)
           f=$(grep -oP '\d+(?= tests failed out of)' "$log" || echo 0); p=$((p - f)) ;;
     fuzz) if [ "$rc" -eq 0 ]; then p=1; f=0; else p=0; f=1; fi ;;
     *)    p=$(grep -oP '^# pass \K\d+' "$log" || echo 0); f=$(grep -oP '^# fail \K\d+' "$log" || echo 0) ;;

@@ -174,6 +174,30 @@ describe('lifetime', () => {
     }
   });
 
+  test('a crashed web process is answered by reloading the start page', async () => {
+    // Driven without WebDriver, which ends its session when the page crashes.
+    const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(tmp, 'crash'), '--report-load'],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    let loads = 0;
+    let stderr = '';
+    child.stdout.on('data', (d) => { loads += String(d).split('load finished').length - 1; });
+    child.stderr.on('data', (d) => { stderr += d; });
+    try {
+      const waitLoads = async (n) => {
+        for (let i = 0; i < 200 && loads < n; i++) await sleep(100);
+        assert.ok(loads >= n, `expected ${n} loads, saw ${loads}`);
+      };
+      await waitLoads(1);
+      const web = execFileSync('pgrep', ['-n', '-P', String(child.pid), 'WebKitWebProces'], { encoding: 'utf8' }).trim();
+      process.kill(Number(web), 'SIGKILL');
+      await waitLoads(2);
+      assert.match(stderr, /pexo-zizurez: the web process ended \(crashed\)/);
+      assert.equal(child.exitCode, null, 'the window is still open');
+    } finally {
+      child.kill('SIGTERM');
+    }
+  });
+
   test('closing the window ends the process', async () => {
     const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(tmp, 'close')], { stdio: 'ignore' });
     const exited = new Promise((r) => child.once('exit', (code, signal) => r({ code, signal })));
