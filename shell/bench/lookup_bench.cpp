@@ -6,7 +6,7 @@
 #include <brotli/decode.h>
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 extern "C" const unsigned char pexo_bundle_data[];
 
@@ -19,12 +19,12 @@ const pexo::AssetEntry& largest() {
 }
 
 void BareDecode(benchmark::State& state, const pexo::AssetEntry& e) {
-    std::vector<std::uint8_t> out;
+    // A fresh output buffer each time, as any server of the bytes needs.
     for (auto _ : state) {
-        out.assign(e.size, 0);
+        auto out = std::make_unique_for_overwrite<std::uint8_t[]>(e.size);
         std::size_t n = e.size;
-        BrotliDecoderDecompress(e.compressed_size, pexo_bundle_data + e.offset, &n, out.data());
-        benchmark::DoNotOptimize(out.data());
+        BrotliDecoderDecompress(e.compressed_size, pexo_bundle_data + e.offset, &n, out.get());
+        benchmark::DoNotOptimize(out.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * e.size));
 }

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, LookupTable,
     ::testing::Values(
         // The bare origin and the plain hits.
-        Case{"", "/index.html", ""}, Case{"/", "/index.html", ""},
+        Case{"", "/index.html", ""}, Case{"/", "/index.html", ""}, Case{"?x=1", "/index.html", ""},
         Case{"/index.html", "/index.html", ""},
         Case{"/pages/settings.html", "/pages/settings.html", ""},
         // Query and fragment are cut at the first of them.

@@ -19,11 +19,11 @@ const AssetEntry* AssetTable::find(std::string_view key) const {
     return &*it;
 }
 
-std::optional<std::vector<std::uint8_t>> AssetTable::decode(const AssetEntry& entry) const {
+std::optional<Bytes> AssetTable::decode(const AssetEntry& entry) const {
     if (entry.offset > data_.size() || entry.compressed_size > data_.size() - entry.offset) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> out(entry.size);
+    Bytes out(entry.size);
     std::size_t decoded = entry.size;
     // One extra byte of room would be needed to notice a stream that is
     // longer than recorded; BrotliDecoderDecompress reports that case as an
@@ -44,11 +44,11 @@ std::optional<std::string> normalise_request_path(std::string_view raw) {
     const auto cut = raw.find_first_of("?#");
     if (cut != std::string_view::npos) raw = raw.substr(0, cut);
     if (raw.size() > kMaxRequestPath) return std::nullopt;
+    if (raw.empty()) return std::string("/index.html");
 
     // GLib refuses malformed escapes and an escaped NUL (NULL result).
-    const std::string escaped(raw);
-    std::unique_ptr<char, decltype(&g_free)> decoded(
-        g_uri_unescape_segment(escaped.data(), escaped.data() + escaped.size(), nullptr), &g_free);
+    std::unique_ptr<char, decltype(&g_free)> decoded(g_uri_unescape_segment(raw.data(), raw.data() + raw.size(), nullptr),
+                                                     &g_free);
     if (!decoded) return std::nullopt;
 
     std::string path(decoded.get());
@@ -87,7 +87,7 @@ std::optional<Asset> serve(const AssetTable& table, const std::string& key) {
     if (!entry) return std::nullopt;
     auto body = table.decode(*entry);
     if (!body) return std::nullopt;
-    return Asset{key, entry->content_type, std::move(*body)};
+    return Asset{entry->key, entry->content_type, std::move(*body)};
 }
 
 }  // namespace

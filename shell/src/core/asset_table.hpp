@@ -4,11 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pexo {
 
@@ -22,6 +23,25 @@ struct AssetEntry {
     std::string_view content_type;  // decided at build time
 };
 
+// A decoded file: one buffer, allocated without being cleared first.
+class Bytes {
+public:
+    explicit Bytes(std::size_t size) : data_(std::make_unique_for_overwrite<std::uint8_t[]>(size)), size_(size) {}
+    std::uint8_t* data() { return data_.get(); }
+    const std::uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    std::span<const std::uint8_t> span() const { return {data_.get(), size_}; }
+    // Hands the buffer to a new owner, which frees it with delete[].
+    std::uint8_t* release() { size_ = 0; return data_.release(); }
+    friend bool operator==(const Bytes& a, const Bytes& b) {
+        return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.data(), b.data(), a.size_) == 0);
+    }
+
+private:
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_;
+};
+
 class AssetTable {
 public:
     // `entries` must be sorted by key (the bundler writes them that way).
@@ -32,7 +52,7 @@ public:
 
     // Decodes one entry in full. Empty optional when the stream is corrupt,
     // truncated, lies outside the blob or does not decode to `size` bytes.
-    std::optional<std::vector<std::uint8_t>> decode(const AssetEntry& entry) const;
+    std::optional<Bytes> decode(const AssetEntry& entry) const;
 
 private:
     std::span<const AssetEntry> entries_;
@@ -41,9 +61,9 @@ private:
 
 // The answer to one request.
 struct Asset {
-    std::string key;                  // the key finally served
+    std::string_view key;             // the key finally served (the table's own)
     std::string_view content_type;
-    std::vector<std::uint8_t> body;
+    Bytes body;
 };
 
 // Receives the "Asset `p` not found; fallback to p.html" lines (control

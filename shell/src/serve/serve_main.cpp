@@ -2,13 +2,13 @@
 // Serves the embedded bundle over HTTP on 127.0.0.1 with the same lookup as
 // the desktop shell, for browser tests and for previewing the front-end.
 #include "core/asset_table.hpp"
+#include "core/glib_bytes.hpp"
 
 #include <libsoup/soup.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -26,10 +26,7 @@ void handle(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpoin
         soup_server_message_set_status(msg, SOUP_STATUS_INTERNAL_SERVER_ERROR, nullptr);
         return;
     }
-    auto* body = new std::vector<std::uint8_t>(std::move(asset->body));
-    GBytes* bytes = g_bytes_new_with_free_func(
-        body->data(), body->size(), [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); },
-        body);
+    GBytes* bytes = to_gbytes(std::move(asset->body));
     const std::string type(asset->content_type);
     soup_message_headers_replace(soup_server_message_get_response_headers(msg), "Cache-Control", "no-store");
     soup_server_message_set_status(msg, SOUP_STATUS_OK, nullptr);

@@ -1,5 +1,6 @@
 // GTK 3 / WebKitGTK 4.1 backend of the shell.
 #include "core/asset_table.hpp"
+#include "core/glib_bytes.hpp"
 #include "core/commands.hpp"
 #include "core/config.hpp"
 #include "core/links.hpp"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 extern "C" const unsigned char pexo_window_icon[];
 extern "C" const unsigned char pexo_window_icon_end[];
@@ -56,10 +56,7 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer) {
         g_error_free(error);
         return;
     }
-    auto* body = new std::vector<std::uint8_t>(std::move(asset->body));
-    GBytes* bytes = g_bytes_new_with_free_func(
-        body->data(), body->size(), [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); },
-        body);
+    GBytes* bytes = to_gbytes(std::move(asset->body));
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     WebKitURISchemeResponse* response =
         webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
