@@ -29,7 +29,15 @@ fuzz() {
 }
 
 window() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" node --test --test-concurrency=1 tests/window/
+  # A private X server; -displayfd picks a free display number.
+  local fifo; fifo=$(mktemp -u) && mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  local xvfb=$!
+  local display; read -r display <"$fifo"; rm -f "$fifo"
+  DISPLAY=":$display" node --test --test-concurrency=1 tests/window/
+  local rc=$?
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+  return $rc
 }
 
 run_suite cpp ctest --test-dir "$BUILD" --output-on-failure &

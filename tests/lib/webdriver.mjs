@@ -107,9 +107,11 @@ export class Session {
 // X tools on the window, found by its title.
 export const WINDOW_TITLE = 'Pexo Zizurez Secondary Cameroun fr';
 
-export function windowId() {
-  return execFileSync('xdotool', ['search', '--sync', '--onlyvisible', '--name', `^${WINDOW_TITLE}$`], { encoding: 'utf8' })
-    .trim().split('\n')[0];
+// `pid` narrows the search to the window of one process.
+export function windowId(pid) {
+  const byPid = pid ? ['--pid', String(pid)] : [];
+  return execFileSync('xdotool', ['search', '--sync', '--onlyvisible', ...byPid, '--name', `^${WINDOW_TITLE}$`],
+    { encoding: 'utf8' }).trim().split('\n')[0];
 }
 
 export function clientGeometry(id) {

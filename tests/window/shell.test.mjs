@@ -195,13 +195,14 @@ describe('lifetime', () => {
       assert.equal(child.exitCode, null, 'the window is still open');
     } finally {
       child.kill('SIGTERM');
+      if (child.exitCode === null) await new Promise((r) => child.once('exit', r));
     }
   });
 
   test('closing the window ends the process', async () => {
     const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(tmp, 'close')], { stdio: 'ignore' });
     const exited = new Promise((r) => child.once('exit', (code, signal) => r({ code, signal })));
-    const id = windowId();
+    const id = windowId(child.pid);
     execFileSync('wmctrl', ['-i', '-c', id]);
     const result = await Promise.race([exited, sleep(10000).then(() => 'still running')]);
     if (result === 'still running') child.kill('SIGKILL');

@@ -1,0 +1,38 @@
+// Opens the real front-end in Chromium, served by pexo-bundle-serve, with
+// an optional store written before the app starts, a locale, and a
+// controlled clock.
+//
+//   const page = await openApp(browser, server, {
+//     store: { userData: record, users: [record] },   // localForage keys, written first
+//     locale: 'fr-FR',                                 // navigator.language
+//     clock: true | Date | number,                     // page.clock installed before any script
+//     path: '/',                                       // what to open
+//   });
+import { newPage } from './chromium.mjs';
+
+export async function seedStore(page, server, store) {
+  // A same-origin page that does not start the app: the licence text.
+  await page.goto(server.url + '/license.txt');
+  await page.addScriptTag({ url: '/assets/js/localforage.min.js' });
+  await page.evaluate(async (entries) => {
+    await localforage.clear();
+    for (const [k, v] of entries) await localforage.setItem(k, v);
+  }, Object.entries(store));
+}
+
+export async function openApp(browser, server, options = {}) {
+  const { store, locale = 'en-US', clock, path = '/', waitFor = 'typeof app !== "undefined"' } = options;
+  const page = await newPage(browser, { locale });
+  if (clock !== undefined && clock !== false) {
+    await page.clock.install(clock === true ? {} : { time: clock });
+  }
+  if (store) await seedStore(page, server, store);
+  await page.goto(server.url + path, { waitUntil: 'load' });
+  if (waitFor) await page.waitForFunction(waitFor);
+  return page;
+}
+
+// Reads localForage keys from the running app.
+export function readStore(page, ...keys) {
+  return page.evaluate((ks) => Promise.all(ks.map((k) => localforage.getItem(k))), keys);
+}

@@ -1,0 +1,397 @@
+// Content pipeline: the checks on content/ and the content database script it builds.
+// Run with: node --test tests/unit/content.test.mjs
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import vm from 'node:vm';
+import { fileURLToPath } from 'node:url';
+import { buildStudents, countTable, loadContent, renderDbJs, validateContent } from '../../tools/content/lib.mjs';
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const CONTENT = path.join(ROOT, 'content');
+const BUILD = path.join(ROOT, 'tools/content/build-db.mjs');
+
+const fresh = () => loadContent(CONTENT);
+const tmpDir = () => fs.mkdtempSync(path.join(os.tmpdir(), 'content-test-'));
+
+// Runs db.js the way the start page does, as a classic script, and returns `students`
+// (copied out of the script's realm so that deep comparisons see plain objects).
+function runDbScript(text) {
+  const context = vm.createContext({});
+  new vm.Script(text, { filename: 'db.js' }).runInContext(context);
+  return JSON.parse(vm.runInContext('JSON.stringify(students)', context));
+}
+
+function runBuild(...args) {
+  return spawnSync(process.execPath, [BUILD, ...args], { encoding: 'utf8' });
+}
+
+// ---------------------------------------------------------------------------
+// Helpers for broken fixtures: small edits of a freshly loaded copy of content/.
+// ---------------------------------------------------------------------------
+
+const SVT1 = 'f1/SVT/caracteristiques-des-etres-vivants.txt';
+
+function edit(content, file, from, to) {
+  const topic = content.topics.find((t) => t.path === `questions/${file}`);
+  assert.ok(topic && topic.text.includes(from), `fixture: ${file} should contain ${JSON.stringify(from)}`);
+  topic.text = topic.text.replace(from, to);
+}
+
+function addTopic(content, file, text) {
+  content.topics.push({ path: `questions/${file}`, text });
+}
+
+const ONE_QUESTION = (id, question) => `${id}. ${question}\na) Oui\nb) Non\n`;
+
+const BROKEN = [
+  ['a profile field is missing', (c) => { delete c.classes.profile.currency; },
+    /^classes\.json: profile: missing field "currency"$/],
+  ['a profile value is not text', (c) => { c.classes.profile.max = 50; },
+    /^classes\.json: profile: field "max" must be text$/],
+  ['a personalisation list has the wrong size', (c) => { c.classes.profile.pub_town = 'Bafoussam, Garoua'; },
+    /^classes\.json: profile: pub_town must hold 4 names/],
+  ['the classes are not listed f1 to f12', (c) => { c.classes.classes.reverse(); },
+    /^classes\.json: class 1: key must be "f1"/],
+  ['a class lists its subjects out of order', (c) => { c.classes.classes[0].mcq_subjects.reverse(); },
+    /^classes\.json: class 1: mcq_subjects must follow the subject order SVT, Anglais, Physique/],
+  ['a class names an unknown partner', (c) => { c.classes.classes[0].partners = ['9']; },
+    /^classes\.json: class f1: partner "9" is not in reference\/partners\.json$/],
+  ['a subject record misses a field', (c) => { delete c.subjects[0].record.admin_pub; },
+    /^subjects\.json: subject "SVT": missing field "admin_pub"$/],
+  ['subject_id differs from id', (c) => { c.subjects[1].record.subject_id = '3'; },
+    /^subjects\.json: subject "Anglais": subject_id must equal id$/],
+  ['a server table name uses another subject word', (c) => { c.subjects[0].record.subject_mcqs = 'z_svt_mcqs_tbl'; },
+    /^subjects\.json: subject "SVT": subject_mcqs must be "z_<subject word>_mcqs_tbl"/],
+  ['a topic is not named "Theme: Sub-topic"',
+    (c) => edit(c, SVT1, 'topic: Le vivant: Caractéristiques', 'topic: Caractéristiques'),
+    /^questions\/f1\/SVT\/caracteristiques-des-etres-vivants\.txt:2: topic must be named "Theme: Sub-topic"/],
+  ['a topic id is used twice in a subject',
+    (c) => addTopic(c, 'f2/SVT/essai.txt', `id: 11\ntopic: Essai: Doublon\n\n${ONE_QUESTION(2901, 'Question d’essai ?')}`),
+    /^questions\/f2\/SVT\/essai\.txt:1: topic id 11 is already used by questions\/f1\/SVT\/caracteristiques/],
+  ['question ids do not increase through a file',
+    (c) => edit(c, SVT1, '1102. Quelle est', '1100. Quelle est'),
+    /caracteristiques-des-etres-vivants\.txt:\d+: question 1100: ids must increase through the file \(previous 1101\)$/],
+  ['a question id is used twice in a class subject',
+    (c) => addTopic(c, 'f1/SVT/essai.txt', `id: 19\ntopic: Essai: Doublon\n\n${ONE_QUESTION(1105, 'Question d’essai ?')}`),
+    /^questions\/f1\/SVT\/essai\.txt:4: question 1105: id 1105 is already used in f1 SVT by questions\/f1\/SVT\/caracteristiques/],
+  ['choice a is missing',
+    (c) => edit(c, SVT1, 'a) Un champignon\n', ''),
+    /question 1101: choice a \(the right answer\) is missing$/],
+  ['choice a is repeated as another choice',
+    (c) => edit(c, SVT1, "c) L'eau\n", 'c) Un  champignon\n'),
+    /question 1101: choice a and choice c are the same \("Un champignon"\)$/],
+  ['choice d comes without choice c',
+    (c) => edit(c, SVT1, "c) L'eau\n", ''),
+    /question 1101: choice d needs a choice c$/],
+  ['two questions of a class subject share their text',
+    (c) => addTopic(c, 'f1/SVT/essai.txt', `id: 19\ntopic: Essai: Doublon\n\n${ONE_QUESTION(1901, 'Quelle est la plus petite unité de TOUT être vivant ?')}`),
+    /^questions\/f1\/SVT\/essai\.txt:4: question 1901: same question text as questions\/f1\/SVT\/caracteristiques-des-etres-vivants\.txt:\d+ \(f1 SVT\)$/],
+  ['a question names an image that is not in images/',
+    (c) => edit(c, SVT1, 'img: cellule-animale.svg', 'img: cellule.svg'),
+    /question 1103: image "cellule\.svg" is not in content\/images$/],
+  ['a text holds an unknown personalisation marker',
+    (c) => edit(c, SVT1, '1101. Lequel', '1101. À _village_, lequel'),
+    /question 1101: question holds "_village_", which is not one of the markers _name_ _country_ _region_ _shop_ _city_ _town_ _currency_$/],
+  ['the right answer holds a marker',
+    (c) => edit(c, SVT1, 'a) Un champignon', 'a) Un champignon de _town_'),
+    /question 1101: choice a holds "_town_"; the answer line shows choice a without personalisation$/],
+  ['an explanation holds a marker drawn at random',
+    (c) => edit(c, 'f1/Mathematique/operations-sur-les-nombres-decimaux.txt', '> 3 × 250 = 750', '> _name_ paie 3 × 250 = 750'),
+    /question 1109: explanation holds "_name_", which is drawn again for the explanation/],
+  ['a question has a line the format does not know',
+    (c) => edit(c, SVT1, 'd) Le vent\n', 'd) Le vent\n? indice\n'),
+    /caracteristiques-des-etres-vivants\.txt:\d+: unexpected line in question 1101: "\? indice"/],
+  ['a topic file sits under a subject its class does not have',
+    (c) => addTopic(c, 'f1/Physique/essai.txt', `id: 19\ntopic: Essai: Physique\n\n${ONE_QUESTION(1901, 'Question d’essai ?')}`),
+    /^questions\/f1\/Physique\/essai\.txt: class f1 \(Sixième\) has no Physique in its mcq_subjects$/],
+  ['a class lists a subject that no topic serves',
+    (c) => { c.topics = c.topics.filter((t) => !t.path.startsWith('questions/f2/ECM/')); },
+    /^classes\.json: f2 \(Cinquième\) lists ECM in mcq_subjects, but no topic file serves it$/],
+  ['a shared topic leaves out the class of its folder',
+    (c) => edit(c, 'f7/Histoire/la-guerre-froide.txt', 'classes: 7, 8, 9', 'classes: 8, 9'),
+    /^questions\/f7\/Histoire\/la-guerre-froide\.txt:3: classes must include 7, the class of the folder$/],
+  ['a reference record misses a field', (c) => { delete c.reference.tips[0].status; },
+    /^reference\/tips\.json: record 1: missing field "status"$/],
+  ['partner phone numbers are not a JSON list', (c) => { c.reference.partners[0].number = '+237600000000'; },
+    /^reference\/partners\.json: record 1: field "number" must be text holding a JSON list of texts$/],
+  ['a video link is not a video id',
+    (c) => { c.videos.f4 = { Informatique: [{ id: '1', title: 'Le clavier', topic: 'Matériel: Le clavier', link: 'clavier' }] }; },
+    /^videos\/f4\.json: Informatique record 1: link must be an 11-character video id$/],
+  ['an image has a type the app does not show',
+    (c) => { c.images.push({ name: 'plan.gif', bytes: Buffer.from('GIF89a') }); },
+    /^images\/plan\.gif: unsupported image type/],
+];
+
+// ---------------------------------------------------------------------------
+// Validation
+// ---------------------------------------------------------------------------
+
+test('the content in content/ passes every check', () => {
+  const { errors } = validateContent(fresh());
+  assert.deepEqual(errors, []);
+});
+
+for (const [rule, breakIt, expected] of BROKEN) {
+  test(`rejected: ${rule}`, () => {
+    const content = fresh();
+    breakIt(content);
+    const { errors } = validateContent(content);
+    assert.ok(errors.some((e) => expected.test(e)), `no error matches ${expected}; got:\n${errors.join('\n')}`);
+    assert.throws(() => buildStudents(content), (err) => err.errors?.some((e) => expected.test(e)));
+  });
+}
+
+test('a category file gives questions with a category and no topic', () => {
+  const content = fresh();
+  addTopic(content, 'f6/Anglais/le-cameroun.txt',
+    'category: Le Cameroun\nclasses: 6, 10\n\n6901. Cameroon has two official languages.\na) True\nb) False\n');
+  const { students } = buildStudents(content);
+  for (const key of ['f6', 'f10']) {
+    const q = students[key].assets_temp.mcqs.Anglais.find((r) => r.question_id === '6901');
+    assert.deepEqual(
+      { category: q.category, topic: q.topic, topic_arr: q.topic_arr, class: q.class, answers: q.answers },
+      { category: 'Le Cameroun', topic: null, topic_arr: [], class: '["6","10"]', answers: { a: 'True', b: 'False', c: null, d: null } },
+    );
+  }
+  assert.equal(students.f11.assets_temp.mcqs.Anglais.some((r) => r.question_id === '6901'), false);
+});
+
+// ---------------------------------------------------------------------------
+// The command
+// ---------------------------------------------------------------------------
+
+test('the build writes the same bytes every time and prints the count table', () => {
+  const dir = tmpDir();
+  const first = runBuild('--out', path.join(dir, 'a', 'db.js'));
+  const second = runBuild('--out', path.join(dir, 'b', 'db.js'));
+  assert.equal(first.status, 0, first.stderr);
+  assert.equal(second.status, 0, second.stderr);
+  const a = fs.readFileSync(path.join(dir, 'a', 'db.js'));
+  const b = fs.readFileSync(path.join(dir, 'b', 'db.js'));
+  assert.ok(a.equals(b), 'two builds differ');
+  assert.equal(a.toString('utf8'), renderDbJs(buildStudents(fresh()).students));
+  assert.deepEqual(fs.readdirSync(path.join(dir, 'a')), ['db.js'], 'a temporary file was left behind');
+
+  const students = runDbScript(a.toString('utf8'));
+  assert.ok(first.stdout.includes(countTable(students)), first.stdout);
+  assert.match(first.stdout, new RegExp(`Wrote .*db\\.js: ${a.length} bytes`));
+});
+
+test('the count table matches the questions of each class', () => {
+  const { students } = buildStudents(fresh());
+  const lines = countTable(students).split('\n');
+  const head = lines[0].split(/\s+/);
+  assert.deepEqual(head, ['Class', 'SVT', 'Anglais', 'Physique', 'Chimie', 'Geographie', 'Informatique',
+    'Mathematique', 'Histoire', 'PCT', 'ECM', 'All', 'Topics', 'Images', 'Partners']);
+  for (const [key, bundle] of Object.entries(students)) {
+    const cells = lines.find((l) => l.startsWith(`${key} `)).trim().split(/\s+/).slice(-14);
+    const counts = head.slice(1, 11).map((s) => String(bundle.assets_temp.mcqs[s]?.length ?? '-'));
+    const all = Object.values(bundle.assets_temp.mcqs).reduce((n, list) => n + list.length, 0);
+    assert.deepEqual(cells.slice(0, 11), [...counts, String(all)], key);
+    assert.deepEqual(cells.slice(12), [String(bundle.imgs.length), String(bundle.assets_perm.partners.length)], key);
+  }
+});
+
+test('a failed build lists the problems and leaves the existing db.js alone', () => {
+  const dir = tmpDir();
+  const content = path.join(dir, 'content');
+  fs.cpSync(CONTENT, content, { recursive: true });
+  const file = path.join(content, 'questions', SVT1);
+  fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replace("c) L'eau\n", 'c) Un champignon\n'));
+  const out = path.join(dir, 'out');
+  fs.mkdirSync(out);
+  fs.writeFileSync(path.join(out, 'db.js'), 'OLD');
+
+  const run = runBuild('--content', content, '--out', path.join(out, 'db.js'));
+  assert.equal(run.status, 1);
+  assert.match(run.stderr, /caracteristiques-des-etres-vivants\.txt:\d+: question 1101: choice a and choice c are the same/);
+  assert.match(run.stderr, /nothing written/);
+  assert.equal(run.stdout, '');
+  assert.deepEqual(fs.readdirSync(out), ['db.js']);
+  assert.equal(fs.readFileSync(path.join(out, 'db.js'), 'utf8'), 'OLD');
+});
+
+test('the build refuses to run without --out', () => {
+  const run = runBuild();
+  assert.equal(run.status, 2);
+  assert.match(run.stderr, /--out is required\nusage: node tools\/content\/build-db\.mjs --out <path\/to\/db\.js>/);
+});
+
+// ---------------------------------------------------------------------------
+// What db.js holds
+// ---------------------------------------------------------------------------
+
+const SUBJECT_ORDER = ['SVT', 'Anglais', 'Physique', 'Chimie', 'Geographie', 'Informatique', 'Mathematique', 'Histoire', 'PCT', 'ECM'];
+const without = (...gone) => SUBJECT_ORDER.filter((s) => !gone.includes(s));
+const CLASSES = [
+  // key, _key, class name, subjects with questions (in this order), partners
+  ['f1', '1', 'Sixième', without('Physique', 'Chimie', 'PCT'), 2],
+  ['f2', '2', 'Cinquième', without('Physique', 'Chimie', 'PCT'), 2],
+  ['f3', '3', 'Quatrième', without('Physique', 'Chimie'), 2],
+  ['f4', '4', 'Troisième', without('Physique', 'Chimie'), 2],
+  ['f5', '5', 'Seconde A', without('Physique', 'Chimie', 'PCT'), 2],
+  ['f6', '6', 'Première A', without('Physique', 'Chimie', 'Mathematique', 'PCT'), 2],
+  ['f7', '7', 'Terminale A', without('Physique', 'Chimie', 'PCT'), 2],
+  ['f8', '8', 'Terminale C', without('PCT'), 0],
+  ['f9', '9', 'Terminale D', without('PCT'), 0],
+  ['f10', '10', 'Première C', without('Mathematique', 'PCT'), 0],
+  ['f11', '11', 'Première D', without('Mathematique', 'PCT'), 0],
+  ['f12', '12', 'Seconde C', without('Geographie', 'PCT'), 1],
+];
+
+const students = runDbScript(renderDbJs(buildStudents(fresh()).students));
+
+test('db.js defines students with the twelve classes f1 to f12 in order', () => {
+  assert.deepEqual(Object.keys(students), CLASSES.map((c) => c[0]));
+  for (const bundle of Object.values(students)) {
+    assert.deepEqual(Object.keys(bundle), ['_key', 'user', 'assets_temp', 'assets_perm', 'imgs']);
+  }
+});
+
+for (const [key, _key, name, subjects, partners] of CLASSES) {
+  test(`${key} is ${name}: profile, subjects with questions and partners`, () => {
+    const bundle = students[key];
+    assert.equal(bundle._key, _key);
+    assert.deepEqual(
+      { _key: bundle.user._key, name: bundle.user.name, class: bundle.user.class },
+      { _key, name, class: _key },
+    );
+    assert.deepEqual(Object.keys(bundle.assets_temp.mcqs), subjects);
+    assert.equal(bundle.assets_perm.partners.length, partners);
+  });
+}
+
+test('every profile carries the same fixed values, all as text', () => {
+  const fields = ['_key', 'name', 'email', 'number', 'class', 'subjects', 'class_memo', 'class_public', 'gender',
+    'gender_public', 'system', 'system_public', 'max', 'country_name', 'zip', 'start', 'digits', 'contact',
+    'currency', 'pub_name', 'pub_shop', 'pub_city', 'pub_town', 'pub_region'];
+  const ids = ['1', '2', '3', '4', '5', '7', '8', '9', '10', '11', '12', '13', '14', '15', '16', '17'];
+  const email = students.f1.user.email;
+  const contact = students.f1.user.contact;
+  for (const { user } of Object.values(students)) {
+    assert.deepEqual(Object.keys(user), fields);
+    assert.ok(Object.values(user).every((v) => typeof v === 'string'));
+    assert.deepEqual(JSON.parse(user.subjects), ids);
+    assert.deepEqual(
+      {
+        email: user.email, number: user.number, class_memo: user.class_memo, class_public: user.class_public,
+        gender: user.gender, gender_public: user.gender_public, system: user.system, system_public: user.system_public,
+        max: user.max, country_name: user.country_name, zip: user.zip, start: user.start, digits: user.digits,
+        contact: user.contact, currency: user.currency,
+      },
+      {
+        email, number: '', class_memo: '1722656159', class_public: 'Seconde A', gender: '1', gender_public: 'Male',
+        system: '2', system_public: 'French Cameroun', max: '50', country_name: 'Cameroun', zip: '+237', start: '6',
+        digits: '9', contact, currency: 'frs CFA',
+      },
+    );
+    assert.match(user.contact, /^6\d{8}$/);
+    assert.match(user.email, /^[^@\s]+@[^@\s]+\.[a-z]{2,}$/);
+    assert.deepEqual(
+      ['pub_name', 'pub_shop', 'pub_city', 'pub_town', 'pub_region'].map((k) => user[k].split(', ').length),
+      [3, 2, 1, 4, 5],
+    );
+  }
+});
+
+test('every class lists the same ten subject records', () => {
+  const expected = [
+    ['1', 'SVT', 'biology'], ['2', 'Anglais', 'english'], ['4', 'Physique', 'physics'], ['7', 'Chimie', 'chemistry'],
+    ['8', 'Geographie', 'geography'], ['10', 'Informatique', 'computer_science'], ['12', 'Mathematique', 'mathematics'],
+    ['13', 'Histoire', 'history'], ['14', 'PCT', 'pct'], ['15', 'ECM', 'citizenship'],
+  ];
+  const subjects = students.f1.assets_temp.subjects;
+  assert.deepEqual(subjects.map((s) => [s.id, s.name]), expected.map(([id, name]) => [id, name]));
+  subjects.forEach((s, i) => {
+    const word = expected[i][2];
+    assert.deepEqual(s, {
+      id: s.id, name: s.name, subject_id: s.id, subject_name: s.name,
+      subject_topics: `z_${word}_topics_tbl`, subject_mcqs: `z_${word}_mcqs_tbl`, subject_notes: `z_${word}_notes_tbl`,
+      subject_structural: `z_${word}_structural_tbl`, subject_essay: `z_${word}_essay_tbl`, subject_videos: `z_${word}_videos_tbl`,
+      subject_forum: s.subject_forum, username: 'Admin', class_topic: '5', category: '0',
+      admin_contact: s.admin_contact, admin_email: null, admin_portfolio: '', admin_pub: '0',
+    });
+    assert.match(s.admin_contact, /^\d{9}$/);
+  });
+  assert.equal(subjects.filter((s) => s.subject_forum !== '').length, 3);
+  for (const bundle of Object.values(students)) assert.deepEqual(bundle.assets_temp.subjects, subjects);
+});
+
+test('class content: empty notices, notes and structurals; one essay in f1; no videos yet', () => {
+  for (const [key, bundle] of Object.entries(students)) {
+    const t = bundle.assets_temp;
+    assert.deepEqual(Object.keys(t), ['subjects', 'notices', 'mcqs', 'notes', 'structurals', 'essays', 'videos']);
+    assert.deepEqual([t.notices, t.notes, t.structurals, t.videos], [[], [], [], []], key);
+    if (key === 'f1') {
+      assert.deepEqual(Object.keys(t.essays), ['Informatique']);
+      assert.deepEqual(Object.keys(t.essays.Informatique[0]), ['id', 'lang', 'topic', 'subject', 'content', 'response', 'img']);
+    } else {
+      assert.deepEqual(t.essays, [], key);
+    }
+  }
+});
+
+test('question records: fields, ids in increasing order, language, class and images', () => {
+  const fields = ['question_id', 'category', 'topic', 'class', '_class', 'subject', 'topic_arr', 'question', 'answers',
+    'explanation', 'lang', 'img'];
+  const lang = { SVT: 'fr-FR', ECM: 'fr-FR', Anglais: 'EN-us' };
+  for (const [key, bundle] of Object.entries(students)) {
+    const images = new Set(bundle.imgs.map((i) => i.name));
+    for (const [subject, list] of Object.entries(bundle.assets_temp.mcqs)) {
+      const record = bundle.assets_temp.subjects.find((s) => s.name === subject);
+      const ids = list.map((q) => Number(q.question_id));
+      assert.deepEqual(ids, [...new Set(ids)].sort((x, y) => x - y), `${key} ${subject}: ids not increasing`);
+      for (const q of list) {
+        const where = `${key} ${subject} ${q.question_id}`;
+        assert.deepEqual(Object.keys(q), fields, where);
+        assert.deepEqual(Object.keys(q.answers), ['a', 'b', 'c', 'd'], where);
+        assert.deepEqual(q.subject, [record.id, subject], where);
+        assert.equal(q._class, bundle._key, where);
+        assert.ok(JSON.parse(q.class).includes(bundle._key), where);
+        assert.equal(q.lang, lang[subject] ?? 'FR-fr', where);
+        assert.deepEqual(q.topic_arr, [{ id: q.topic, name: q.topic_arr[0].name }], where);
+        assert.match(q.topic_arr[0].name, /^[^:]+: \S/, where);
+        if (q.img !== null) assert.ok(images.has(q.img), `${where}: ${q.img} not in imgs`);
+      }
+    }
+  }
+});
+
+test('most questions carry an explanation', () => {
+  const all = Object.values(students).flatMap((b) => Object.values(b.assets_temp.mcqs).flat());
+  const explained = all.filter((q) => q.explanation !== null).length;
+  assert.ok(explained / all.length > 0.5, `${explained} of ${all.length} questions are explained`);
+});
+
+test('images are data addresses, listed once by name', () => {
+  for (const [key, bundle] of Object.entries(students)) {
+    const names = bundle.imgs.map((i) => i.name);
+    assert.deepEqual(names, [...new Set(names)].sort(), key);
+    for (const img of bundle.imgs) {
+      assert.deepEqual(Object.keys(img), ['name', 'file']);
+      assert.match(img.file, /^data:image\/(svg\+xml|jpg|png);base64,[A-Za-z0-9+/]+=*$/);
+      assert.ok(img.file.length > 35);
+    }
+    for (const p of bundle.assets_perm.partners) assert.ok(names.includes(p.img), `${key}: partner image ${p.img}`);
+  }
+});
+
+test('reference content is the same in every class except the partners', () => {
+  const { dictionary, tips, faqs, careers, professions } = students.f1.assets_perm;
+  assert.deepEqual(Object.keys(students.f1.assets_perm), ['dictionary', 'tips', 'faqs', 'careers', 'professions', 'partners']);
+  const perSubject = {};
+  for (const d of dictionary) perSubject[d.subject] = (perSubject[d.subject] ?? 0) + 1;
+  assert.deepEqual(perSubject, { Chimie: 10, Informatique: 10, Economie: 4 });
+  assert.deepEqual([tips.length, faqs.length, careers.length, professions.length], [7, 5, 11, 12]);
+  assert.ok(tips.every((t) => t.status === '1') && faqs.every((f) => f.faq_status === '1'));
+  for (const bundle of Object.values(students)) {
+    const { partners, ...rest } = bundle.assets_perm;
+    assert.deepEqual(rest, { dictionary, tips, faqs, careers, professions });
+  }
+  assert.deepEqual(students.f12.assets_perm.partners, [students.f1.assets_perm.partners[0]]);
+});

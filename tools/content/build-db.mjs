@@ -1,0 +1,58 @@
+#!/usr/bin/env node
+// Builds the content database script from content/.
+//
+//   node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>]
+//
+// Checks every source first; on any error nothing is written, the errors are
+// listed on stderr and the exit status is 1. On success it prints the number of
+// questions per class and subject and the size of the written file.
+
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { ContentError, countTable, writeDb } from './lib.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const usage = 'usage: node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>]';
+
+function parseArgs(argv) {
+  const opts = { content: path.resolve(here, '../../content'), out: null, outArg: null };
+  for (let i = 0; i < argv.length; i++) {
+    const arg = argv[i];
+    const value = argv[i + 1];
+    if ((arg === '--out' || arg === '--content') && value !== undefined && !value.startsWith('--')) {
+      opts[arg.slice(2)] = path.resolve(value);
+      if (arg === '--out') opts.outArg = value;
+      i++;
+    } else if (arg === '--help' || arg === '-h') {
+      console.log(usage);
+      process.exit(0);
+    } else {
+      throw new Error(`unexpected argument "${arg}"`);
+    }
+  }
+  if (!opts.out) throw new Error('--out is required');
+  return opts;
+}
+
+let opts;
+try {
+  opts = parseArgs(process.argv.slice(2));
+} catch (err) {
+  console.error(`build-db: ${err.message}\n${usage}`);
+  process.exit(2);
+}
+
+try {
+  const { students, warnings, bytes } = writeDb(opts.content, opts.out);
+  for (const w of warnings) console.warn(`warning: ${w}`);
+  console.log(countTable(students));
+  console.log(`\nWrote ${opts.outArg}: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB)`);
+} catch (err) {
+  if (err instanceof ContentError) {
+    console.error(`build-db: ${err.message}`);
+    console.error('build-db: nothing written');
+    process.exit(1);
+  }
+  console.error(`build-db: ${err.stack ?? err}`);
+  process.exit(1);
+}

@@ -1,0 +1,754 @@
+// Content pipeline: reads the human-readable sources under content/, checks
+// them and turns them into the content database script assets/js/db.js,
+// which defines the global `students` (twelve class bundles, "f1" to "f12").
+//
+// The functions are pure apart from loadContent (reads a content folder) and
+// writeDb (writes the script); the command line lives in build-db.mjs.
+
+import fs from 'node:fs';
+import path from 'node:path';
+
+// ---------------------------------------------------------------------------
+// Fixed shapes of the class bundle
+// ---------------------------------------------------------------------------
+
+export const CLASS_KEYS = ['f1', 'f2', 'f3', 'f4', 'f5', 'f6', 'f7', 'f8', 'f9', 'f10', 'f11', 'f12'];
+
+// Field order of the learner profile `user` as written into every bundle.
+export const PROFILE_FIELDS = [
+  '_key', 'name', 'email', 'number', 'class', 'subjects', 'class_memo', 'class_public',
+  'gender', 'gender_public', 'system', 'system_public', 'max', 'country_name', 'zip',
+  'start', 'digits', 'contact', 'currency', 'pub_name', 'pub_shop', 'pub_city',
+  'pub_town', 'pub_region',
+];
+// Fields that differ from class to class; all the others come from the shared profile.
+const PER_CLASS_PROFILE_FIELDS = ['_key', 'name', 'class'];
+// How many ", "-separated entries the personalisation lists hold.
+const PUB_LIST_SIZES = { pub_name: 3, pub_shop: 2, pub_city: 1, pub_town: 4, pub_region: 5 };
+
+export const SUBJECT_FIELDS = [
+  'id', 'name', 'subject_id', 'subject_name', 'subject_topics', 'subject_mcqs',
+  'subject_notes', 'subject_structural', 'subject_essay', 'subject_videos',
+  'subject_forum', 'username', 'class_topic', 'category', 'admin_contact',
+  'admin_email', 'admin_portfolio', 'admin_pub',
+];
+const SUBJECT_TABLE_KINDS = {
+  subject_topics: 'topics', subject_mcqs: 'mcqs', subject_notes: 'notes',
+  subject_structural: 'structural', subject_essay: 'essay', subject_videos: 'videos',
+};
+export const QUESTION_LANGS = ['fr-FR', 'FR-fr', 'EN-us'];
+
+// Placeholders that the front-end replaces in question texts and explanations.
+export const MARKERS = ['_name_', '_country_', '_region_', '_shop_', '_city_', '_town_', '_currency_'];
+// Markers replaced by a random pick, drawn again for every text (question, each choice, explanation).
+const RANDOM_MARKERS = ['_name_', '_region_', '_shop_', '_town_'];
+
+const REFERENCE_SHAPES = {
+  dictionary: { word: 'text', meaning: 'text', subject: 'text' },
+  tips: { id: 'text', content: 'text', status: 'text' },
+  faqs: { faq_id: 'text', faq_question: 'text', faq_answer: 'text', faq_status: 'text', country: 'text|null' },
+  careers: { id: 'text', subject: 'text', career: 'text', institution: 'text', edu_system: 'text', country: 'text|null' },
+  professions: { id: 'text', name: 'text', description: 'text', institutions: 'institutions', institution: 'text' },
+  partners: {
+    id: 'text', name: 'text', category: 'text', text: 'text', lang: 'text', number: 'json-list',
+    img: 'image', website: 'text', location: 'text',
+  },
+};
+export const REFERENCE_LISTS = Object.keys(REFERENCE_SHAPES);
+const REFERENCE_ID_FIELD = { tips: 'id', faqs: 'faq_id', careers: 'id', professions: 'id', partners: 'id' };
+const INSTITUTION_FIELDS = ['name', 'town', 'contacts', 'programmes'];
+const ESSAY_FIELDS = ['id', 'lang', 'topic', 'subject', 'content', 'response', 'img'];
+const VIDEO_FIELDS = ['id', 'title', 'topic', 'link'];
+
+const IMAGE_TYPES = { '.svg': 'image/svg+xml', '.jpg': 'image/jpg', '.jpeg': 'image/jpg', '.png': 'image/png' };
+const MAX_IMAGE_BYTES = 64 * 1024;
+
+// ---------------------------------------------------------------------------
+// Loading the sources
+// ---------------------------------------------------------------------------
+
+function readJson(file, label, errors) {
+  try {
+    return JSON.parse(fs.readFileSync(file, 'utf8'));
+  } catch (err) {
+    errors.push(`${label}: ${err.code === 'ENOENT' ? 'file is missing' : `not valid JSON (${err.message})`}`);
+    return undefined;
+  }
+}
+
+function listDir(dir) {
+  try {
+    return fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  } catch {
+    return [];
+  }
+}
+
+/**
+ * Reads a content folder into one plain object. Paths inside it are relative
+ * to the content folder and use "/" so that messages read the same everywhere.
+ * Problems found while reading (missing files, bad JSON) are returned in
+ * `loadErrors` and reported together with the validation errors.
+ */
+export function loadContent(dir) {
+  const loadErrors = [];
+  const rel = (p) => path.relative(dir, p).split(path.sep).join('/');
+  const json = (p) => readJson(p, rel(p), loadErrors);
+
+  const content = {
+    classes: json(path.join(dir, 'classes.json')),
+    subjects: json(path.join(dir, 'subjects.json')),
+    topics: [],
+    essays: {},
+    videos: {},
+    reference: {},
+    images: [],
+    loadErrors,
+  };
+
+  const qdir = path.join(dir, 'questions');
+  for (const cls of listDir(qdir)) {
+    if (!cls.isDirectory()) { content.topics.push({ path: rel(path.join(qdir, cls.name)), text: null }); continue; }
+    for (const subj of listDir(path.join(qdir, cls.name))) {
+      const sdir = path.join(qdir, cls.name, subj.name);
+      if (!subj.isDirectory()) { content.topics.push({ path: rel(sdir), text: null }); continue; }
+      for (const f of listDir(sdir)) {
+        const p = path.join(sdir, f.name);
+        content.topics.push({ path: rel(p), text: f.isFile() ? fs.readFileSync(p, 'utf8') : null });
+      }
+    }
+  }
+  for (const kind of ['essays', 'videos']) {
+    for (const f of listDir(path.join(dir, kind))) {
+      const p = path.join(dir, kind, f.name);
+      if (!f.name.endsWith('.json')) { loadErrors.push(`${rel(p)}: expected <class key>.json`); continue; }
+      content[kind][f.name.slice(0, -5)] = json(p);
+    }
+  }
+  for (const list of REFERENCE_LISTS) {
+    content.reference[list] = json(path.join(dir, 'reference', `${list}.json`));
+  }
+  for (const f of listDir(path.join(dir, 'images'))) {
+    if (f.isFile()) content.images.push({ name: f.name, bytes: fs.readFileSync(path.join(dir, 'images', f.name)) });
+  }
+  return content;
+}
+
+// ---------------------------------------------------------------------------
+// Topic file format
+// ---------------------------------------------------------------------------
+
+/**
+ * Parses one topic file. Format (lines starting with "#" are comments):
+ *
+ *   id: 101
+ *   topic: Theme: Sub-topic
+ *   classes: 7, 8, 9            (optional; defaults to the class of the folder)
+ *
+ *   10101. Question text (HTML allowed)
+ *   a) right answer
+ *   b) wrong answer
+ *   c) wrong answer             (optional)
+ *   d) wrong answer             (optional, needs c)
+ *   > explanation               (optional)
+ *   img: picture.svg            (optional)
+ *
+ * A category file has `category: <name>` instead of `id` and `topic`.
+ * Returns { header, questions, errors } with line-numbered messages.
+ */
+export function parseTopicFile(text, where = 'topic file') {
+  const errors = [];
+  const err = (line, msg) => errors.push(`${where}:${line}: ${msg}`);
+  const header = {};
+  const questions = [];
+  const lines = text.replace(/^\uFEFF/, '').split(/\r?\n/);
+  let inHeader = true;
+  let q = null;
+
+  const close = () => {
+    if (q) questions.push(q);
+    q = null;
+  };
+
+  lines.forEach((raw, i) => {
+    const n = i + 1;
+    const line = raw.replace(/\s+$/, '');
+    if (line.startsWith('#')) return;
+    if (line === '') {
+      if (inHeader && Object.keys(header).length) inHeader = false;
+      close();
+      return;
+    }
+    if (inHeader) {
+      const m = /^(id|topic|classes|category):\s*(.*)$/.exec(line);
+      if (!m) { err(n, `unexpected header line "${line}" (expected id:, topic:, classes: or category:)`); return; }
+      if (m[1] in header) { err(n, `header "${m[1]}" given twice`); return; }
+      header[m[1]] = m[2];
+      header[`${m[1]}Line`] = n;
+      return;
+    }
+    let m;
+    if ((m = /^(\d+)\.\s+(\S.*)$/.exec(line))) {
+      if (q) err(n, `question ${m[1]} starts without a blank line after question ${q.id}`);
+      close();
+      q = { id: m[1], line: n, question: m[2], answers: {}, explanation: null, img: null, order: [] };
+      return;
+    }
+    if (!q) { err(n, `line outside a question: "${line}"`); return; }
+    if ((m = /^([a-d])\)\s*(.*)$/.exec(line))) {
+      if (m[1] in q.answers) { err(n, `choice ${m[1]} given twice in question ${q.id}`); return; }
+      q.answers[m[1]] = m[2];
+      q.order.push(m[1]);
+      return;
+    }
+    if ((m = /^>\s*(.*)$/.exec(line))) {
+      if (q.explanation !== null) { err(n, `explanation given twice in question ${q.id}`); return; }
+      q.explanation = m[1];
+      return;
+    }
+    if ((m = /^img:\s*(.*)$/.exec(line))) {
+      if (q.img !== null) { err(n, `img given twice in question ${q.id}`); return; }
+      q.img = m[1];
+      return;
+    }
+    err(n, `unexpected line in question ${q.id}: "${line}" (expected "a) ", "b) ", "c) ", "d) ", "> " or "img: ")`);
+  });
+  close();
+  return { header, questions, errors };
+}
+
+// ---------------------------------------------------------------------------
+// Validation helpers
+// ---------------------------------------------------------------------------
+
+const isText = (v) => typeof v === 'string';
+const isNonEmptyText = (v) => typeof v === 'string' && v.trim() !== '';
+const isPlainObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+// Text compared for duplicates: markup and runs of blanks do not count.
+const squash = (s) => s.replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
+// Questions also ignore letter case; choices keep it ("n = m / M" is not "n = M / m").
+const normalise = (s) => squash(s).toLowerCase();
+const TOPIC_NAME = /^[^:\s](?:[^:]*[^:\s])?: \S.*$/;
+
+function findMarkers(text) {
+  return [...text.matchAll(/_[A-Za-z0-9]+_/g)].map((m) => m[0]);
+}
+
+function checkShape(obj, shape, where, errors, images) {
+  if (!isPlainObject(obj)) { errors.push(`${where}: expected an object`); return; }
+  const fields = Object.keys(shape);
+  for (const k of Object.keys(obj)) if (!fields.includes(k)) errors.push(`${where}: unknown field "${k}"`);
+  for (const [k, type] of Object.entries(shape)) {
+    const v = obj[k];
+    if (!(k in obj)) { errors.push(`${where}: missing field "${k}"`); continue; }
+    switch (type) {
+      case 'text':
+        if (!isText(v)) errors.push(`${where}: field "${k}" must be text`);
+        break;
+      case 'text|null':
+        if (v !== null && !isText(v)) errors.push(`${where}: field "${k}" must be text or null`);
+        break;
+      case 'json-list': {
+        let parsed;
+        try { parsed = JSON.parse(v); } catch { parsed = undefined; }
+        if (!isText(v) || !Array.isArray(parsed) || !parsed.every(isText)) {
+          errors.push(`${where}: field "${k}" must be text holding a JSON list of texts`);
+        }
+        break;
+      }
+      case 'image':
+        if (!isNonEmptyText(v)) errors.push(`${where}: field "${k}" must name an image`);
+        else if (!images.has(v)) errors.push(`${where}: image "${v}" is not in content/images`);
+        break;
+      case 'institutions':
+        if (!Array.isArray(v) || v.length === 0) { errors.push(`${where}: field "${k}" must be a non-empty list`); break; }
+        v.forEach((inst, i) => {
+          if (isNonEmptyText(inst)) return;
+          if (!isPlainObject(inst)) { errors.push(`${where}: institution ${i + 1} must be text or an object`); return; }
+          for (const f of Object.keys(inst)) if (!INSTITUTION_FIELDS.includes(f)) errors.push(`${where}: institution ${i + 1} has unknown field "${f}"`);
+          for (const f of INSTITUTION_FIELDS) if (!isText(inst[f])) errors.push(`${where}: institution ${i + 1} field "${f}" must be text`);
+        });
+        break;
+      default:
+        throw new Error(`unknown shape type ${type}`);
+    }
+  }
+}
+
+function imageDataAddress(img) {
+  const type = IMAGE_TYPES[path.extname(img.name).toLowerCase()];
+  return `data:${type};base64,${img.bytes.toString('base64')}`;
+}
+
+// ---------------------------------------------------------------------------
+// Validation of the whole content set
+// ---------------------------------------------------------------------------
+
+/**
+ * Checks a loaded content set. Returns { errors, warnings, model }; `model`
+ * holds the checked, normalised data that buildStudents turns into bundles
+ * and is only meaningful when `errors` is empty.
+ */
+export function validateContent(content) {
+  const errors = [...(content.loadErrors ?? [])];
+  const warnings = [];
+  const model = { profiles: [], subjects: [], questions: {}, essays: {}, videos: {}, reference: {}, images: new Map() };
+
+  // Images ------------------------------------------------------------------
+  for (const img of content.images ?? []) {
+    const where = `images/${img.name}`;
+    const ext = path.extname(img.name).toLowerCase();
+    if (!IMAGE_TYPES[ext]) { errors.push(`${where}: unsupported image type (use ${Object.keys(IMAGE_TYPES).join(', ')})`); continue; }
+    if (!/^[A-Za-z0-9][A-Za-z0-9._-]*$/.test(img.name)) { errors.push(`${where}: image names use letters, digits, ".", "_" and "-" only`); continue; }
+    if (img.bytes.length === 0) { errors.push(`${where}: image file is empty`); continue; }
+    if (img.bytes.length > MAX_IMAGE_BYTES) errors.push(`${where}: image is ${img.bytes.length} bytes, more than ${MAX_IMAGE_BYTES}`);
+    if (ext === '.svg' && !/<svg[\s>]/.test(img.bytes.toString('utf8'))) errors.push(`${where}: not an SVG document`);
+    model.images.set(img.name, imageDataAddress(img));
+  }
+  const usedImages = new Set();
+
+  // Subjects ----------------------------------------------------------------
+  const subjectByName = new Map();
+  if (!Array.isArray(content.subjects)) {
+    if (content.subjects !== undefined) errors.push('subjects.json: expected a list of subjects');
+  } else {
+    const seenIds = new Set();
+    content.subjects.forEach((entry, i) => {
+      const where = `subjects.json: subject ${i + 1}`;
+      if (!isPlainObject(entry) || !isPlainObject(entry.record)) { errors.push(`${where}: expected {"lang", "record"}`); return; }
+      for (const k of Object.keys(entry)) if (!['lang', 'record'].includes(k)) errors.push(`${where}: unknown field "${k}"`);
+      const r = entry.record;
+      const name = isText(r.name) ? r.name : `#${i + 1}`;
+      const w = `subjects.json: subject "${name}"`;
+      if (!QUESTION_LANGS.includes(entry.lang)) errors.push(`${w}: lang must be one of ${QUESTION_LANGS.join(', ')}`);
+      for (const k of Object.keys(r)) if (!SUBJECT_FIELDS.includes(k)) errors.push(`${w}: unknown field "${k}"`);
+      for (const k of SUBJECT_FIELDS) {
+        if (!(k in r)) { errors.push(`${w}: missing field "${k}"`); continue; }
+        if (k === 'admin_email') { if (r[k] !== null) errors.push(`${w}: admin_email must be null`); continue; }
+        if (!isText(r[k])) errors.push(`${w}: field "${k}" must be text`);
+      }
+      if (!/^\d+$/.test(r.id ?? '')) errors.push(`${w}: id must be a number written as text`);
+      if (seenIds.has(r.id)) errors.push(`${w}: id "${r.id}" used twice`);
+      seenIds.add(r.id);
+      if (r.subject_id !== r.id) errors.push(`${w}: subject_id must equal id`);
+      if (r.subject_name !== r.name) errors.push(`${w}: subject_name must equal name`);
+      if (!/^[A-Z][A-Za-z]*$/.test(r.name ?? '')) errors.push(`${w}: name must be one word of letters (it names folders and routes)`);
+      const word = /^z_(.+)_topics_tbl$/.exec(r.subject_topics ?? '')?.[1];
+      for (const [field, kind] of Object.entries(SUBJECT_TABLE_KINDS)) {
+        if (word === undefined || r[field] !== `z_${word}_${kind}_tbl`) {
+          errors.push(`${w}: ${field} must be "z_<subject word>_${kind}_tbl" with the same word as subject_topics`);
+        }
+      }
+      if (!/^\d{9}$/.test(r.admin_contact ?? '')) errors.push(`${w}: admin_contact must be a nine-digit number`);
+      if (subjectByName.has(r.name)) errors.push(`${w}: name used twice`);
+      subjectByName.set(r.name, { index: i, record: r, lang: entry.lang });
+      model.subjects.push(Object.fromEntries(SUBJECT_FIELDS.map((k) => [k, r[k]])));
+    });
+  }
+  const subjectOrder = [...subjectByName.keys()];
+
+  // Classes -----------------------------------------------------------------
+  const classes = content.classes;
+  const classByKey = new Map();
+  const classByNumber = new Map();
+  if (classes !== undefined) {
+    if (!isPlainObject(classes) || !isPlainObject(classes.profile) || !Array.isArray(classes.classes)) {
+      errors.push('classes.json: expected {"profile": {...}, "classes": [...]}');
+    } else {
+      const shared = classes.profile;
+      for (const k of Object.keys(shared)) {
+        if (PER_CLASS_PROFILE_FIELDS.includes(k)) errors.push(`classes.json: profile: "${k}" differs per class and belongs in each class entry`);
+        else if (!PROFILE_FIELDS.includes(k)) errors.push(`classes.json: profile: unknown field "${k}"`);
+      }
+      for (const k of PROFILE_FIELDS) {
+        if (PER_CLASS_PROFILE_FIELDS.includes(k)) continue;
+        if (!(k in shared)) errors.push(`classes.json: profile: missing field "${k}"`);
+        else if (!isText(shared[k])) errors.push(`classes.json: profile: field "${k}" must be text`);
+      }
+      if (isText(shared.subjects)) {
+        let ids;
+        try { ids = JSON.parse(shared.subjects); } catch { ids = undefined; }
+        if (!Array.isArray(ids) || !ids.every((x) => isText(x) && /^\d+$/.test(x))) {
+          errors.push('classes.json: profile: subjects must be text holding a JSON list of subject ids written as strings');
+        }
+      }
+      for (const [k, size] of Object.entries(PUB_LIST_SIZES)) {
+        if (!isText(shared[k])) continue;
+        const parts = shared[k].split(', ');
+        if (parts.length !== size || parts.some((p) => p.trim() === '' || p.includes(','))) {
+          errors.push(`classes.json: profile: ${k} must hold ${size} name${size > 1 ? 's separated by ", "' : ''}`);
+        }
+      }
+      if (isText(shared.contact) && !/^\d{9}$/.test(shared.contact)) errors.push('classes.json: profile: contact must be a nine-digit number');
+      if (isText(shared.zip) && !/^\+\d+$/.test(shared.zip)) errors.push('classes.json: profile: zip must be "+" and digits');
+      for (const k of ['max', 'class_memo', 'gender', 'system', 'start', 'digits']) {
+        if (isText(shared[k]) && !/^\d+$/.test(shared[k])) errors.push(`classes.json: profile: ${k} must be a number written as text`);
+      }
+
+      if (classes.classes.length !== CLASS_KEYS.length) errors.push(`classes.json: expected ${CLASS_KEYS.length} classes, found ${classes.classes.length}`);
+      classes.classes.forEach((c, i) => {
+        const expectedKey = CLASS_KEYS[i];
+        const where = `classes.json: class ${i + 1}`;
+        if (!isPlainObject(c)) { errors.push(`${where}: expected an object`); return; }
+        for (const k of Object.keys(c)) if (!['key', '_key', 'name', 'mcq_subjects', 'partners'].includes(k)) errors.push(`${where}: unknown field "${k}"`);
+        if (c.key !== expectedKey) errors.push(`${where}: key must be "${expectedKey}" (classes are listed f1 to f12 in order)`);
+        if (c._key !== String(i + 1)) errors.push(`${where}: _key must be "${i + 1}"`);
+        if (!isNonEmptyText(c.name)) errors.push(`${where}: name must be text`);
+        if (!Array.isArray(c.mcq_subjects) || c.mcq_subjects.length === 0) {
+          errors.push(`${where}: mcq_subjects must list the subjects that have questions`);
+        } else {
+          let last = -1;
+          for (const s of c.mcq_subjects) {
+            const subj = subjectByName.get(s);
+            if (!subj) { errors.push(`${where}: mcq_subjects names unknown subject "${s}"`); continue; }
+            if (subj.index <= last) errors.push(`${where}: mcq_subjects must follow the subject order ${subjectOrder.join(', ')}`);
+            last = subj.index;
+          }
+        }
+        if (!Array.isArray(c.partners) || !c.partners.every(isText)) errors.push(`${where}: partners must be a list of partner ids`);
+        classByKey.set(c.key, c);
+        classByNumber.set(c._key, c);
+        const profile = {};
+        for (const k of PROFILE_FIELDS) {
+          if (k === '_key' || k === 'class') profile[k] = c._key;
+          else if (k === 'name') profile[k] = c.name;
+          else profile[k] = shared[k];
+        }
+        model.profiles.push({ key: c.key, profile, partners: c.partners ?? [] });
+      });
+      const names = classes.classes.map((c) => c?.name);
+      names.forEach((nm, i) => { if (names.indexOf(nm) !== i) errors.push(`classes.json: class name "${nm}" used twice`); });
+    }
+  }
+
+  // Topic files -------------------------------------------------------------
+  // Collected per class and subject: { topicNames: Map, ids: Map, texts: Map, questions: [] }
+  const buckets = new Map();
+  const bucket = (key, subject) => {
+    const id = `${key}/${subject}`;
+    if (!buckets.has(id)) buckets.set(id, { topicNames: new Map(), ids: new Map(), texts: new Map(), questions: [] });
+    return buckets.get(id);
+  };
+  const topicIds = new Map(); // subject -> Map(topic id -> file)
+
+  for (const file of content.topics ?? []) {
+    const where = `questions/${file.path.replace(/^questions\//, '')}`;
+    const parts = file.path.replace(/^questions\//, '').split('/');
+    if (file.text === null || parts.length !== 3) {
+      errors.push(`${where}: expected questions/<class key>/<Subject>/<topic>.txt`);
+      continue;
+    }
+    const [key, subject, fname] = parts;
+    const owner = classByKey.get(key);
+    if (!CLASS_KEYS.includes(key)) { errors.push(`${where}: "${key}" is not a class key (f1 to f12)`); continue; }
+    const subj = subjectByName.get(subject);
+    if (!subj) { errors.push(`${where}: "${subject}" is not a subject of subjects.json`); continue; }
+    if (!/^[a-z0-9]+(-[a-z0-9]+)*\.txt$/.test(fname)) { errors.push(`${where}: file names are lower-case words joined by "-", ending in .txt`); continue; }
+
+    const parsed = parseTopicFile(file.text, where);
+    errors.push(...parsed.errors);
+    const h = parsed.header;
+
+    // Header: a topic (id + name) or a category.
+    let topic = null;
+    let category = null;
+    if ('category' in h) {
+      if ('id' in h || 'topic' in h) errors.push(`${where}:${h.categoryLine}: a category file has no id: or topic: line`);
+      if (!isNonEmptyText(h.category)) errors.push(`${where}:${h.categoryLine}: category must not be empty`);
+      category = h.category;
+    } else {
+      if (!('id' in h)) errors.push(`${where}: missing header line "id: <topic id>"`);
+      else if (!/^\d+$/.test(h.id)) errors.push(`${where}:${h.idLine}: topic id must be a number`);
+      if (!('topic' in h)) errors.push(`${where}: missing header line "topic: <Theme>: <Sub-topic>"`);
+      else if (!TOPIC_NAME.test(h.topic)) errors.push(`${where}:${h.topicLine}: topic must be named "Theme: Sub-topic", found "${h.topic}"`);
+      if (/^\d+$/.test(h.id ?? '')) {
+        if (!topicIds.has(subject)) topicIds.set(subject, new Map());
+        const other = topicIds.get(subject).get(h.id);
+        if (other) errors.push(`${where}:${h.idLine}: topic id ${h.id} is already used by ${other}`);
+        else topicIds.get(subject).set(h.id, where);
+      }
+      topic = { id: h.id, name: h.topic };
+    }
+
+    // Which classes the file serves.
+    let served = owner ? [owner._key] : [];
+    if ('classes' in h) {
+      const nums = h.classes.split(',').map((s) => s.trim());
+      const bad = nums.filter((x) => !classByNumber.has(x));
+      if (bad.length) errors.push(`${where}:${h.classesLine}: unknown class number ${bad.join(', ')} (classes are 1 to 12)`);
+      else if (owner && !nums.includes(owner._key)) errors.push(`${where}:${h.classesLine}: classes must include ${owner._key}, the class of the folder`);
+      else if (new Set(nums).size !== nums.length) errors.push(`${where}:${h.classesLine}: a class is listed twice`);
+      else served = nums.sort((a, b) => a - b);
+    }
+    for (const num of served) {
+      const c = classByNumber.get(num);
+      if (c && Array.isArray(c.mcq_subjects) && !c.mcq_subjects.includes(subject)) {
+        errors.push(`${where}: class ${c.key} (${c.name}) has no ${subject} in its mcq_subjects`);
+      }
+    }
+    if (parsed.questions.length === 0) errors.push(`${where}: no questions`);
+
+    // Questions.
+    let lastId = -1;
+    const checked = [];
+    for (const q of parsed.questions) {
+      const w = `${where}:${q.line}: question ${q.id}`;
+      const idNum = Number(q.id);
+      if (q.id !== String(idNum) || idNum <= 0) errors.push(`${w}: id must be a positive number without leading zeros`);
+      if (idNum <= lastId) errors.push(`${w}: ids must increase through the file (previous ${lastId})`);
+      lastId = Math.max(lastId, idNum);
+      if (!('a' in q.answers)) errors.push(`${w}: choice a (the right answer) is missing`);
+      if (!('b' in q.answers)) errors.push(`${w}: choice b is missing (at least two choices)`);
+      if ('d' in q.answers && !('c' in q.answers)) errors.push(`${w}: choice d needs a choice c`);
+      if (q.order.join('') !== ['a', 'b', 'c', 'd'].slice(0, q.order.length).join('')) errors.push(`${w}: choices must be written in the order a, b, c, d`);
+      for (const [letter, text] of Object.entries(q.answers)) if (!isNonEmptyText(text)) errors.push(`${w}: choice ${letter} is empty`);
+      const letters = Object.keys(q.answers).sort();
+      for (let x = 0; x < letters.length; x++) {
+        for (let y = x + 1; y < letters.length; y++) {
+          const [l1, l2] = [letters[x], letters[y]];
+          if (isNonEmptyText(q.answers[l1]) && squash(q.answers[l1]) === squash(q.answers[l2])) {
+            errors.push(`${w}: choice ${l1} and choice ${l2} are the same ("${q.answers[l1]}")`);
+          }
+        }
+      }
+      if (q.explanation !== null && !isNonEmptyText(q.explanation)) errors.push(`${w}: explanation line is empty`);
+      const texts = [['question', q.question], ...Object.entries(q.answers).map(([l, t]) => [`choice ${l}`, t]), ['explanation', q.explanation]];
+      for (const [label, t] of texts) {
+        if (!isText(t)) continue;
+        for (const mk of findMarkers(t)) {
+          if (!MARKERS.includes(mk)) errors.push(`${w}: ${label} holds "${mk}", which is not one of the markers ${MARKERS.join(' ')}`);
+          else if (label === 'choice a') errors.push(`${w}: choice a holds "${mk}"; the answer line shows choice a without personalisation`);
+          else if (label === 'explanation' && RANDOM_MARKERS.includes(mk)) {
+            errors.push(`${w}: explanation holds "${mk}", which is drawn again for the explanation and may differ from the question`);
+          }
+        }
+      }
+      if (q.img !== null) {
+        if (!model.images.has(q.img)) errors.push(`${w}: image "${q.img}" is not in content/images`);
+        usedImages.add(q.img);
+      }
+      checked.push(q);
+    }
+
+    for (const num of served) {
+      const c = classByNumber.get(num);
+      if (!c) continue;
+      const b = bucket(c.key, subject);
+      if (topic) {
+        const other = b.topicNames.get(topic.name);
+        if (other) errors.push(`${where}: topic "${topic.name}" of ${c.key} ${subject} is already given by ${other}`);
+        else b.topicNames.set(topic.name, where);
+      }
+      for (const q of checked) {
+        const w = `${where}:${q.line}: question ${q.id}`;
+        const otherId = b.ids.get(q.id);
+        if (otherId) errors.push(`${w}: id ${q.id} is already used in ${c.key} ${subject} by ${otherId}`);
+        else b.ids.set(q.id, `${where}:${q.line}`);
+        const key2 = normalise(q.question);
+        const otherText = b.texts.get(key2);
+        if (otherText) errors.push(`${w}: same question text as ${otherText} (${c.key} ${subject})`);
+        else b.texts.set(key2, `${where}:${q.line}`);
+        b.questions.push({
+          question_id: q.id,
+          category,
+          topic: topic ? topic.id : null,
+          class: JSON.stringify(served),
+          _class: c._key,
+          subject: [subj.record.id, subject],
+          topic_arr: topic ? [{ id: topic.id, name: topic.name }] : [],
+          question: q.question,
+          answers: { a: q.answers.a ?? null, b: q.answers.b ?? null, c: q.answers.c ?? null, d: q.answers.d ?? null },
+          explanation: q.explanation,
+          lang: subj.lang,
+          img: q.img,
+        });
+      }
+    }
+  }
+
+  // Every listed subject of every class has questions; nothing else does.
+  for (const c of classByKey.values()) {
+    for (const s of Array.isArray(c.mcq_subjects) ? c.mcq_subjects : []) {
+      if (subjectByName.has(s) && !buckets.has(`${c.key}/${s}`)) {
+        errors.push(`classes.json: ${c.key} (${c.name}) lists ${s} in mcq_subjects, but no topic file serves it`);
+      }
+    }
+  }
+  for (const [id, b] of buckets) {
+    const [key, subject] = id.split('/');
+    b.questions.sort((x, y) => Number(x.question_id) - Number(y.question_id));
+    (model.questions[key] ??= {})[subject] = b.questions;
+  }
+
+  // Essays and videos ---------------------------------------------------------
+  for (const [kind, fields] of [['essays', ESSAY_FIELDS], ['videos', VIDEO_FIELDS]]) {
+    for (const [key, map] of Object.entries(content[kind] ?? {})) {
+      const where = `${kind}/${key}.json`;
+      if (!classByKey.has(key)) { errors.push(`${where}: "${key}" is not a class key (f1 to f12)`); continue; }
+      if (!isPlainObject(map)) { errors.push(`${where}: expected an object: subject name -> list of records`); continue; }
+      for (const [subject, list] of Object.entries(map)) {
+        if (!subjectByName.has(subject)) { errors.push(`${where}: "${subject}" is not a subject of subjects.json`); continue; }
+        if (!Array.isArray(list) || list.length === 0) { errors.push(`${where}: ${subject} must hold a non-empty list`); continue; }
+        list.forEach((rec, i) => {
+          const w = `${where}: ${subject} record ${i + 1}`;
+          checkShape(rec, Object.fromEntries(fields.map((f) => [f, f === 'img' ? 'image' : 'text'])), w, errors, model.images);
+          if (kind === 'videos' && isText(rec?.link) && !/^[A-Za-z0-9_-]{11}$/.test(rec.link)) errors.push(`${w}: link must be an 11-character video id`);
+          if (kind === 'essays' && isText(rec?.img)) usedImages.add(rec.img);
+        });
+      }
+      model[kind][key] = map;
+    }
+  }
+
+  // Reference lists -------------------------------------------------------------
+  for (const list of REFERENCE_LISTS) {
+    const items = content.reference?.[list];
+    const where = `reference/${list}.json`;
+    if (items === undefined) continue; // already reported as missing
+    if (!Array.isArray(items) || items.length === 0) { errors.push(`${where}: expected a non-empty list`); continue; }
+    const idField = REFERENCE_ID_FIELD[list];
+    const seen = new Set();
+    items.forEach((item, i) => {
+      const w = `${where}: record ${i + 1}`;
+      checkShape(item, REFERENCE_SHAPES[list], w, errors, model.images);
+      if (idField && isText(item?.[idField])) {
+        if (seen.has(item[idField])) errors.push(`${w}: ${idField} "${item[idField]}" used twice`);
+        seen.add(item[idField]);
+      }
+    });
+    model.reference[list] = items;
+  }
+  const partnerIds = new Set((model.reference.partners ?? []).map((p) => p?.id));
+  for (const { key, partners } of model.profiles) {
+    for (const id of Array.isArray(partners) ? partners : []) {
+      if (!partnerIds.has(id)) errors.push(`classes.json: class ${key}: partner "${id}" is not in reference/partners.json`);
+      else usedImages.add(model.reference.partners.find((p) => p.id === id).img);
+    }
+  }
+
+  for (const name of model.images.keys()) if (!usedImages.has(name)) warnings.push(`images/${name}: not used by any record`);
+  return { errors, warnings, model };
+}
+
+// ---------------------------------------------------------------------------
+// Building
+// ---------------------------------------------------------------------------
+
+export class ContentError extends Error {
+  constructor(errors) {
+    super(`content has ${errors.length} error${errors.length === 1 ? '' : 's'}:\n${errors.map((e) => `  ${e}`).join('\n')}`);
+    this.errors = errors;
+  }
+}
+
+function imagesOf(bundle) {
+  const names = new Set();
+  for (const list of Object.values(bundle.assets_temp.mcqs)) for (const q of list) if (q.img) names.add(q.img);
+  for (const kind of ['essays']) {
+    const map = bundle.assets_temp[kind];
+    if (isPlainObject(map)) for (const list of Object.values(map)) for (const r of list) if (r.img) names.add(r.img);
+  }
+  for (const p of bundle.assets_perm.partners) names.add(p.img);
+  return [...names].sort();
+}
+
+/** Validates the content and returns { students, warnings }; throws ContentError when invalid. */
+export function buildStudents(content) {
+  const { errors, warnings, model } = validateContent(content);
+  if (errors.length) throw new ContentError(errors);
+  const students = {};
+  const ref = model.reference;
+  for (const { key, profile, partners } of model.profiles) {
+    const mcqs = {};
+    for (const s of model.subjects.map((r) => r.name)) if (model.questions[key]?.[s]) mcqs[s] = model.questions[key][s];
+    const bundle = {
+      _key: profile._key,
+      user: profile,
+      assets_temp: {
+        subjects: model.subjects,
+        notices: [],
+        mcqs,
+        notes: [],
+        structurals: [],
+        essays: model.essays[key] ?? [],
+        videos: model.videos[key] ?? [],
+      },
+      assets_perm: {
+        dictionary: ref.dictionary,
+        tips: ref.tips,
+        faqs: ref.faqs,
+        careers: ref.careers,
+        professions: ref.professions,
+        partners: partners.map((id) => ref.partners.find((p) => p.id === id)),
+      },
+      imgs: [],
+    };
+    bundle.imgs = imagesOf(bundle).map((name) => ({ name, file: model.images.get(name) }));
+    students[key] = bundle;
+  }
+  return { students, warnings };
+}
+
+/** The text of db.js: one classic script defining the global constant `students`. */
+export function renderDbJs(students) {
+  const safe = (v) => JSON.stringify(v).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
+  const lines = [
+    '// Content database: twelve class bundles, generated from content/ by',
+    '// tools/content/build-db.mjs. Do not edit by hand; edit content/ and rebuild.',
+    'const students = {',
+  ];
+  const keys = Object.keys(students);
+  keys.forEach((k, i) => lines.push(`${JSON.stringify(k)}: ${safe(students[k])}${i < keys.length - 1 ? ',' : ''}`));
+  lines.push('};', '');
+  return lines.join('\n');
+}
+
+/** A plain-text table of question counts per class and subject. */
+export function countTable(students) {
+  const subjects = students[Object.keys(students)[0]].assets_temp.subjects.map((s) => s.name);
+  const head = ['Class', ...subjects, 'All', 'Topics', 'Images', 'Partners'];
+  const rows = [];
+  const total = new Array(head.length - 1).fill(0);
+  for (const [key, b] of Object.entries(students)) {
+    const row = [`${key} ${b.user.name}`];
+    let all = 0;
+    const topics = new Set();
+    subjects.forEach((s, i) => {
+      const list = b.assets_temp.mcqs[s];
+      row.push(list ? String(list.length) : '-');
+      if (list) {
+        all += list.length;
+        total[i] += list.length;
+        for (const q of list) for (const t of q.topic_arr) topics.add(`${s}/${t.id}`);
+      }
+    });
+    const extra = [all, topics.size, b.imgs.length, b.assets_perm.partners.length];
+    extra.forEach((v, j) => { total[subjects.length + j] += v; });
+    row.push(...extra.map(String));
+    rows.push(row);
+  }
+  rows.push(['Total', ...total.map(String)]);
+  const widths = head.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
+  const fmt = (r) => r.map((c, i) => (i === 0 ? c.padEnd(widths[i]) : c.padStart(widths[i]))).join('  ');
+  return [fmt(head), fmt(widths.map((w) => '-'.repeat(w))), ...rows.map(fmt)].join('\n');
+}
+
+/**
+ * Builds db.js from a content folder: validates, renders and writes the file
+ * through a temporary file in the same folder, then renames it into place.
+ */
+export function writeDb(contentDir, outFile) {
+  const content = loadContent(contentDir);
+  const { students, warnings } = buildStudents(content);
+  const text = renderDbJs(students);
+  fs.mkdirSync(path.dirname(outFile), { recursive: true });
+  const tmp = path.join(path.dirname(outFile), `.${path.basename(outFile)}.${process.pid}.tmp`);
+  try {
+    fs.writeFileSync(tmp, text);
+    fs.renameSync(tmp, outFile);
+  } catch (err) {
+    fs.rmSync(tmp, { force: true });
+    throw err;
+  }
+  return { students, warnings, bytes: Buffer.byteLength(text) };
+}
