@@ -31,9 +31,15 @@ fuzz: deps
 test: build fuzz
 	@scripts/run-tests.sh
 
+# A build whose db.js has the full shipped size, for the start-up figures.
+LARGE := $(BUILD)/bench-large
+
 bench: build
-	$(BUILD)/pexo-lookup-bench --benchmark_min_time=0.5
-	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs
+	$(BUILD)/pexo-lookup-bench --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	node tests/bench/make-large-db.mjs $(BUILD)/www/assets/js/db.js $(BUILD)/bench-large-db.js
+	cmake -S . -B $(LARGE) -G Ninja -DPEXO_DB_JS=$(abspath $(BUILD)/bench-large-db.js) >/dev/null
+	cmake --build $(LARGE) --target pexo-zizurez-automation
+	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs "$(BUILD)=shipped db.js" "$(LARGE)=full-size db.js"
 
 clean:
 	rm -rf $(BUILD)

@@ -8,7 +8,8 @@
 // Files are written only when their bytes change, and files that no longer
 // belong to the tree are removed, so the bundler sees exactly this tree.
 //
-// usage: node tools/assemble.mjs --out DIR
+// usage: node tools/assemble.mjs --out DIR [--server-host H] [--contact-email E] [--report-email E]
+//                                [--db-js FILE]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -21,12 +22,24 @@ if (outIndex < 0 || !process.argv[outIndex + 1]) {
   process.exit(2);
 }
 const out = path.resolve(process.argv[outIndex + 1]);
-const hostIndex = process.argv.indexOf('--server-host');
-// The account server's host name: a single-label machine name on the school's network.
-const serverHost = hostIndex > 0 ? process.argv[hostIndex + 1] : 'pexo-server';
-if (!/^[A-Za-z0-9.-]+(:[0-9]+)?$/.test(serverHost)) {
-  console.error(`assemble: bad server host ${serverHost}`);
-  process.exit(2);
+const option = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 && process.argv[i + 1] ? process.argv[i + 1] : fallback;
+};
+// Build settings written into the application script.
+const SETTINGS = {
+  // The account server's host name: a single-label machine name on the school's network.
+  '@PEXO_SERVER_HOST@': [option('--server-host', 'pexo-server'), /^[A-Za-z0-9.-]+(:[0-9]+)?$/],
+  // The maker's contact address (the contacts button's e-mail link).
+  '@PEXO_CONTACT_EMAIL@': [option('--contact-email', 'contact@pexo-zizurez.example'), /^[^\s"'<>\\]+@[^\s"'<>\\]+$/],
+  // Where learners report a faulty question.
+  '@PEXO_REPORT_EMAIL@': [option('--report-email', 'questions@pexo-zizurez.example'), /^[^\s"'<>\\]+@[^\s"'<>\\]+$/],
+};
+for (const [name, [value, pattern]] of Object.entries(SETTINGS)) {
+  if (!pattern.test(value)) {
+    console.error(`assemble: bad value for ${name}: ${value}`);
+    process.exit(2);
+  }
 }
 const nm = (p) => path.join(root, 'node_modules', p);
 
@@ -82,7 +95,10 @@ const partsDir = path.join(root, 'frontend/functions');
 const parts = fs.readdirSync(partsDir).filter((f) => f.endsWith('.js')).sort();
 add('assets/js/functions.js', Buffer.from(parts.map((f) =>
   `/* ---- ${f} ---- */\n` + fs.readFileSync(path.join(partsDir, f), 'utf8').replace(/\s*$/, '\n'))
-  .join('\n').replaceAll('@PEXO_SERVER_HOST@', serverHost)));
+  .join('\n').replace(/@PEXO_[A-Z_]+@/g, (name) => {
+    if (!SETTINGS[name]) throw new Error(`unknown build setting ${name}`);
+    return SETTINGS[name][0];
+  })));
 
 // Libraries.
 for (const [served, file] of Object.entries(LIBRARIES)) add(served, fs.readFileSync(file));
@@ -119,13 +135,21 @@ add('license.txt', Buffer.from(
   'Pexo Zizurez Secondary includes the following third-party software.\n\n' +
   NOTICES.map(([name, rel, banner]) => `==== ${name} ====\n\n${licenceText(rel, banner)}\n`).join('\n')));
 
-// The content database, rebuilt only when its sources are newer.
+// The content database, rebuilt only when its sources are newer; or, for
+// benchmarks, a given file (--db-js).
 const dbOut = path.join(out, 'assets/js/db.js');
+const dbGiven = option('--db-js', '');
 const newest = (dirs) => Math.max(0, ...dirs.flatMap((d) => fs.existsSync(d)
   ? walk(d).map((f) => fs.statSync(path.join(d, f)).mtimeMs) : []));
 const dbStale = !fs.existsSync(dbOut) ||
   fs.statSync(dbOut).mtimeMs < newest([path.join(root, 'content'), path.join(root, 'tools/content')]);
-if (dbStale) {
+if (dbGiven) {
+  const bytes = fs.readFileSync(dbGiven);
+  if (!fs.existsSync(dbOut) || !fs.readFileSync(dbOut).equals(bytes)) {
+    fs.mkdirSync(path.dirname(dbOut), { recursive: true });
+    fs.writeFileSync(dbOut, bytes);
+  }
+} else if (dbStale) {
   fs.mkdirSync(path.dirname(dbOut), { recursive: true });
   execFileSync(process.execPath, [path.join(root, 'tools/content/build-db.mjs'), '--out', dbOut], { stdio: 'inherit' });
 }

@@ -1,8 +1,44 @@
-// Start-up: runs once each time the start page loads.
-function init() {
+// Start-up. Runs each time the start page loads.
+
+// Pull to refresh on the home page's content.
+$$('.ptr-content').on('ptr:refresh', function (e) {
+  var ptr = e.target;
+  if (!_network_status('alert')) {
+    app.ptr.done(ptr);
+    return;
+  }
+  onOnline();
+  setTimeout(function () { app.ptr.done(ptr); }, 3000);
+});
+
+async function init() {
+  intro_stats();
   _play_audio_element('#start-sound').catch(function (e) {
     console.log('start sound: ' + e.message);
   });
+
+  var data = await userData();
+  if (!data) {
+    // First start on this machine: install the classes, then start again.
+    var began = Date.now();
+    var installed = create_all_users(students);
+    _show_loader();
+    await installed;
+    setTimeout(function () { window.location.reload(); }, Math.max(0, 3000 - (Date.now() - began)));
+    return;
+  }
+
+  check_status();
+  _translate_home_page();
+  if (!_check_assets(data.assets_temp)) return;
+  showContacts();
+  if (data.assets_temp) {
+    noticeSheet(data.assets_temp);
+    show_adverts();
+  }
+  _load_user();
+  backup_user_data();
+  setTimeout(_close, 500);
 }
 
 init();

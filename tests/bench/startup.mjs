@@ -1,59 +1,101 @@
-// Start-up figures of the real window: exec -> the start page's load, and
-// the summed PSS of the shell's processes (UI, web, network) after load.
-// Prints medians; asserts nothing. Needs a display: run via `make bench`
-// (which wraps it in xvfb-run) or inside one.
+// Start-up figures of the real window (prints medians; asserts nothing).
+// For each build given (default: build/):
+//   floor   the start page with its libraries and db.js, and nothing else
+//   first   first start on an empty profile: install twelve classes, reload (to the second load)
+//   normal  a later start of the same profile
+// plus the summed PSS of the shell's processes (UI, web, network) after a normal
+// start and the IndexedDB size after installation.
+// Needs a display (make bench runs it under xvfb-run).
+//
+// usage: node tests/bench/startup.mjs [BUILD_DIR[=LABEL] ...]
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { AUTOMATION_BINARY } from '../lib/webdriver.mjs';
+import { ROOT } from '../lib/serve.mjs';
 
 const RUNS = Number(process.env.PEXO_BENCH_RUNS || 5);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-function children(pid) {
+function descendants(pid) {
   const out = [];
   for (const d of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(d)) continue;
     try {
       const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (ppid === pid) out.push(Number(d), ...children(Number(d)));
+      if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === pid) out.push(Number(d), ...descendants(Number(d)));
     } catch { /* gone */ }
   }
   return out;
 }
 
-function pssKb(pid) {
-  try {
-    return Number(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+)/m)[1]);
-  } catch { return 0; }
+function pssMb(pids) {
+  let kb = 0;
+  for (const p of pids) {
+    try { kb += Number(fs.readFileSync(`/proc/${p}/smaps_rollup`, 'utf8').match(/^Pss:\s+(\d+)/m)[1]); } catch { /* gone */ }
+  }
+  return kb / 1024;
 }
 
-const procName = (pid) => { try { return fs.readFileSync(`/proc/${pid}/comm`, 'utf8').trim(); } catch { return '?'; } };
+function duMb(dir) {
+  let bytes = 0;
+  const walk = (d) => {
+    for (const e of fs.readdirSync(d, { withFileTypes: true })) {
+      const p = path.join(d, e.name);
+      if (e.isDirectory()) walk(p); else bytes += fs.statSync(p).size;
+    }
+  };
+  if (fs.existsSync(dir)) walk(dir);
+  return bytes / 1048576;
+}
 
-async function once() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bench-'));
+// Starts the shell and resolves after `loads` load events, with the time from
+// exec and the shell's PSS then (after a short settle).
+async function start(binary, profile, loads, extra = []) {
   const t0 = process.hrtime.bigint();
-  const child = spawn(AUTOMATION_BINARY, ['--profile', profile, '--report-load'], { stdio: ['ignore', 'pipe', 'ignore'] });
-  const loadMs = await new Promise((resolve, reject) => {
-    child.stdout.on('data', (d) => { if (String(d).includes('load finished')) resolve(Number(process.hrtime.bigint() - t0) / 1e6); });
+  const child = spawn(binary, ['--profile', profile, '--report-load', ...extra], { stdio: ['ignore', 'pipe', 'ignore'] });
+  let seen = 0;
+  const ms = await new Promise((resolve, reject) => {
+    child.stdout.on('data', (d) => {
+      seen += String(d).split('load finished').length - 1;
+      if (seen >= loads) resolve(Number(process.hrtime.bigint() - t0) / 1e6);
+    });
     child.once('exit', () => reject(new Error('the shell exited before loading')));
   });
-  await sleep(1500);  // let the start-up script settle
-  const pids = [child.pid, ...children(child.pid)];
-  const parts = Object.fromEntries(pids.map((p) => [`${procName(p)}(${p})`, Math.round(pssKb(p) / 1024)]));
-  const pss = pids.reduce((sum, p) => sum + pssKb(p), 0) / 1024;
+  await sleep(1500);
+  const pss = pssMb([child.pid, ...descendants(child.pid)]);
   child.kill('SIGTERM');
-  await new Promise((r) => child.once('exit', r));
-  fs.rmSync(profile, { recursive: true, force: true });
-  return { loadMs, pss, parts };
+  await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
+  return { ms, pss };
 }
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const results = [];
-for (let i = 0; i < RUNS; i++) results.push(await once());
-console.log(`start-up over ${RUNS} runs (median): exec -> load ${median(results.map((r) => r.loadMs)).toFixed(0)} ms, ` +
-  `summed PSS ${median(results.map((r) => r.pss)).toFixed(0)} MB`);
-console.log('last run, PSS by process (MB):', results.at(-1).parts);
+async function measure(buildDir) {
+  const binary = path.join(buildDir, 'pexo-zizurez-automation');
+  const db = fs.statSync(path.join(buildDir, 'www/assets/js/db.js')).size;
+  const r = { floor: [], first: [], normal: [], pss: [], idb: [] };
+  for (let i = 0; i < RUNS; i++) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bench-'));
+    r.floor.push((await start(binary, path.join(profile, 'floor'), 1, ['--bench-floor'])).ms);
+    r.first.push((await start(binary, profile, 2)).ms);
+    await sleep(500);
+    r.idb.push(duMb(path.join(profile, 'data')));
+    const normal = await start(binary, profile, 1);
+    r.normal.push(normal.ms);
+    r.pss.push(normal.pss);
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  return { db, floor: median(r.floor), first: median(r.first), normal: median(r.normal), pss: median(r.pss), idb: median(r.idb) };
+}
+
+const builds = process.argv.slice(2).length ? process.argv.slice(2) : [path.join(ROOT, 'build')];
+console.log(`start-up in the real window, medians of ${RUNS} runs`);
+for (const spec of builds) {
+  const [dir, label = path.relative(ROOT, spec) || spec] = spec.split('=');
+  const m = await measure(path.resolve(dir));
+  console.log(`${label}: db.js ${(m.db / 1048576).toFixed(1)} MB | floor ${m.floor.toFixed(0)} ms | ` +
+    `first start ${m.first.toFixed(0)} ms (${(m.first / m.floor).toFixed(2)} x floor, includes the 3 s install wait) | ` +
+    `normal start ${m.normal.toFixed(0)} ms (${(m.normal / m.floor).toFixed(2)} x floor) | ` +
+    `PSS after normal start ${m.pss.toFixed(0)} MB | web storage after install ${m.idb.toFixed(1)} MB`);
+}

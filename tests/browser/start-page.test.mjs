@@ -1,10 +1,10 @@
 // The start page and the bundle's fall-back rules, in Chromium, over the
 // very table and lookup the desktop shell serves.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchChromium, newPage } from '../lib/chromium.mjs';
-import { startServer } from '../lib/serve.mjs';
+import { newPage } from '../lib/chromium.mjs';
+import { browser, server } from '../lib/harness.mjs';
 
 const SCRIPTS = [
   'assets/js/framework7.min.js', 'assets/js/template7.min.js', 'assets/js/jquery-3.6.3.slim.min.js',
@@ -12,16 +12,6 @@ const SCRIPTS = [
   'assets/js/jquery.dataTables.min.js', 'assets/js/functions.js',
 ];
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
 
 describe('start page', () => {
   test('loads its nine scripts in order and shows the home frame without errors', async () => {

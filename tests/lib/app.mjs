@@ -5,8 +5,10 @@
 //   const page = await openApp(browser, server, {
 //     store: { userData: record, users: [record] },   // localForage keys, written first
 //     locale: 'fr-FR',                                 // navigator.language
-//     clock: true | Date | number,                     // page.clock installed before any script
+//     clock: true | Date | number,                     // a paused page.clock from before any script
+//                                                      // (true: 2 March 2026, 10:00 local time)
 //     path: '/',                                       // what to open
+//     initScript: fn,                                  // runs before the page's own scripts
 //   });
 import { newPage } from './chromium.mjs';
 
@@ -21,10 +23,14 @@ export async function seedStore(page, server, store) {
 }
 
 export async function openApp(browser, server, options = {}) {
-  const { store, locale = 'en-US', clock, path = '/', waitFor = 'typeof app !== "undefined"' } = options;
+  const { store, locale = 'en-US', clock, path = '/', waitFor = 'typeof app !== "undefined"', initScript } = options;
   const page = await newPage(browser, { locale });
+  if (initScript) await page.addInitScript(initScript);
   if (clock !== undefined && clock !== false) {
-    await page.clock.install(clock === true ? {} : { time: clock });
+    // The page's time moves only by page.clock.runFor / fastForward.
+    const start = clock === true ? new Date('2026-03-02T10:00:00').getTime() : new Date(clock).getTime();
+    await page.clock.install({ time: start - 60000 });
+    await page.clock.pauseAt(start);
   }
   if (store) await seedStore(page, server, store);
   await page.goto(server.url + path, { waitUntil: 'load' });

@@ -1,6 +1,8 @@
 // A small W3C WebDriver client for WebKitGTK's driver (WebKitWebDriver),
 // which starts the automation build of the shell and drives its real window.
 import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import net from 'node:net';
 import path from 'node:path';
 
@@ -118,4 +120,23 @@ export function clientGeometry(id) {
   const info = execFileSync('xwininfo', ['-id', id], { encoding: 'utf8' });
   const num = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
   return { x: num('Absolute upper-left X'), y: num('Absolute upper-left Y'), width: num('Width'), height: num('Height') };
+}
+
+// Shared set-up of a real-window test file (run under an X server): a window
+// manager, one WebKitWebDriver whose shells run in `env`, and a scratch
+// folder. Call at the top of the file; the fields are set once the hooks ran.
+export function windowHarness(before, after, env) {
+  const h = { tmp: fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-window-')) };
+  before(async () => {
+    if (!process.env.DISPLAY) throw new Error('run these tests under an X server');
+    h.wm = spawn('openbox', ['--sm-disable'], { stdio: 'ignore' });
+    await new Promise((r) => setTimeout(r, 500));
+    h.driver = await startDriver(env);
+  });
+  after(async () => {
+    await h.driver?.stop();
+    h.wm?.kill();
+    fs.rmSync(h.tmp, { recursive: true, force: true });
+  });
+  return h;
 }

@@ -3,37 +3,20 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { BUILD } from '../lib/serve.mjs';
 import {
-  AUTOMATION_BINARY, Session, WINDOW_TITLE, WebDriverError, clientGeometry, startDriver, windowId,
+  AUTOMATION_BINARY, Session, WINDOW_TITLE, WebDriverError, clientGeometry, startDriver, windowHarness, windowId,
 } from '../lib/webdriver.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-window-'));
-let wm;
-let driver;
-
-before(async () => {
-  assert.ok(process.env.DISPLAY, 'run these tests under xvfb-run');
-  // A window manager: decorations, placement, maximize and close requests.
-  wm = spawn('openbox', ['--sm-disable'], { stdio: 'ignore' });
-  await sleep(500);
-  driver = await startDriver({ LANG: 'fr_FR.UTF-8', LC_ALL: '' });
-});
-
-after(async () => {
-  await driver?.stop();
-  wm?.kill();
-  fs.rmSync(tmp, { recursive: true, force: true });
-});
+const h = windowHarness(before, after, { LANG: 'fr_FR.UTF-8', LC_ALL: '' });
 
 describe('window', () => {
   let s;
-  before(async () => { s = await Session.create(driver, ['--profile', path.join(tmp, 'window')]); });
+  before(async () => { s = await Session.create(h.driver, ['--profile', path.join(h.tmp, 'window')]); });
   after(() => s?.close());
 
   test('opens 400 x 700 with its title, decorated and placed by the window manager', async () => {
@@ -63,7 +46,7 @@ describe('window', () => {
 
 describe('page bridge and dialogs', () => {
   let s;
-  before(async () => { s = await Session.create(driver); });
+  before(async () => { s = await Session.create(h.driver); });
   after(() => s?.close());
 
   test('greet answers from the native side, also for an empty name', async () => {
@@ -101,10 +84,13 @@ describe('page bridge and dialogs', () => {
 
 describe('outside links', () => {
   let s;
-  const openLog = path.join(tmp, 'opened.txt');
+  const openLog = path.join(h.tmp, 'opened.txt');
   const opened = () => (fs.existsSync(openLog) ? fs.readFileSync(openLog, 'utf8').split('\n').filter(Boolean) : []);
   before(async () => {
-    s = await Session.create(driver, ['--open-log', openLog]);
+    s = await Session.create(h.driver, ['--open-log', openLog]);
+    // First start installs the classes and reloads; then the loader goes.
+    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"' +
+      ' && !document.querySelector(".preloader-modal")', 30000);
     await s.execute(`
       const links = {
         blank: ['http://127.0.0.1:9/blank', '_blank'],
@@ -160,12 +146,12 @@ describe('outside links', () => {
 
 describe('lifetime', () => {
   test('the local store survives a restart with the same profile', async () => {
-    const profile = path.join(tmp, 'persist');
-    const first = await Session.create(driver, ['--profile', profile]);
+    const profile = path.join(h.tmp, 'persist');
+    const first = await Session.create(h.driver, ['--profile', profile]);
     const stamp = `kept-${Date.now()}`;
     assert.deepEqual(await first.run(`await localforage.setItem('probe', ${JSON.stringify(stamp)}); return 'ok';`), { ok: 'ok' });
     await first.close();
-    const second = await Session.create(driver, ['--profile', profile]);
+    const second = await Session.create(h.driver, ['--profile', profile]);
     try {
       assert.deepEqual(await second.run(`return localforage.getItem('probe');`), { ok: stamp });
       assert.equal(await second.execute('return location.origin;'), 'pexo://app');
@@ -176,7 +162,7 @@ describe('lifetime', () => {
 
   test('a crashed web process is answered by reloading the start page', async () => {
     // Driven without WebDriver, which ends its session when the page crashes.
-    const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(tmp, 'crash'), '--report-load'],
+    const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(h.tmp, 'crash'), '--report-load'],
       { stdio: ['ignore', 'pipe', 'pipe'] });
     let loads = 0;
     let stderr = '';
@@ -200,7 +186,7 @@ describe('lifetime', () => {
   });
 
   test('closing the window ends the process', async () => {
-    const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(tmp, 'close')], { stdio: 'ignore' });
+    const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(h.tmp, 'close')], { stdio: 'ignore' });
     const exited = new Promise((r) => child.once('exit', (code, signal) => r({ code, signal })));
     const id = windowId(child.pid);
     execFileSync('wmctrl', ['-i', '-c', id]);

@@ -8,11 +8,14 @@
 //                   operating system to FILE instead of opening it
 // --report-load     print "load finished" on stdout each time the start
 //                   page has loaded (start-up benchmark)
+// --bench-floor     serve the start page without the application script:
+//                   the libraries and db.js load and nothing else runs
 #include "platform/shell.hpp"
 
 #include <glib.h>
 #include <glib/gstdio.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +35,16 @@ int main(int argc, char** argv) {
             options.on_load_finished = [] {
                 std::printf("load finished\n");
                 std::fflush(stdout);
+            };
+        } else if (arg == "--bench-floor") {
+            options.on_asset = [](pexo::Asset& asset) {
+                if (asset.key != "/index.html") return;
+                std::string page(reinterpret_cast<const char*>(asset.body.data()), asset.body.size());
+                const std::string tag = "<script src=\"./assets/js/functions.js\"></script>";
+                if (const auto at = page.find(tag); at != std::string::npos) page.erase(at, tag.size());
+                pexo::Bytes bytes(page.size());
+                std::copy(page.begin(), page.end(), bytes.data());
+                asset.body = std::move(bytes);
             };
         } else if (arg == "--open-log" && i + 1 < argc) {
             open_log = argv[++i];

@@ -5,6 +5,8 @@
 // of the portable core (asset_table, commands, links, prelude).
 #pragma once
 
+#include "core/asset_table.hpp"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,9 @@ struct ShellOptions {
     std::function<void(std::string_view url)> open_external;
     // Called each time the main frame finishes loading (benchmarks).
     std::function<void()> on_load_finished;
+    // May change an answer of the internal origin before it is served
+    // (benchmarks only; the app never sets it).
+    std::function<void(Asset&)> on_asset;
 };
 
 // Opens the window and runs the event loop until it is closed.

@@ -41,7 +41,8 @@ void open_if_allowed(Shell& shell, std::string_view url) {
 
 // ---- scheme handler: the bundle on pexo://app -------------------------
 
-void on_scheme_request(WebKitURISchemeRequest* request, gpointer) {
+void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
+    const auto& shell = *static_cast<Shell*>(data);
     const std::string uri = str(webkit_uri_scheme_request_get_uri(request));
     if (!is_internal_url(uri)) {
         GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "unknown host");
@@ -56,6 +57,7 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer) {
         g_error_free(error);
         return;
     }
+    if (shell.options.on_asset) shell.options.on_asset(*asset);
     GBytes* bytes = to_gbytes(std::move(asset->body));
     GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
     WebKitURISchemeResponse* response =

@@ -1,0 +1,166 @@
+// The local store (localForage's default instance: IndexedDB in the web
+// view) and the routines that change the current learner.
+//
+// Keys: userData (current learner record), users (learner list), and per
+// learner uscore_status_<_key>, u_school_mock_<_key>, u_teacher_mock_<_key>,
+// u_country_mock_<_key>, uquiz_count_<_key>, games_math_<system>_<_key>,
+// career_pledge_<_key>; psuedo_users, psuedo_user, psuedo.
+
+function getItem(item) {
+  return localforage.getItem(item).catch(function (err) {
+    console.log('store: cannot read ' + item, err);
+  });
+}
+
+// Read-modify-write sequences on the learner list and the current record
+// run one after another, so that none of them writes over what another has
+// just stored (the start-up backup, an append, a sign-up, a reset, a switch).
+var _store_queue = Promise.resolve();
+function _in_store_queue(task) {
+  var run = _store_queue.then(task);
+  _store_queue = run.catch(function () {});
+  return run;
+}
+
+// Stores `val` under `item`. With the third argument "users", the value is
+// also appended to the learner list (entries without `_key` are dropped);
+// the promise resolves once the list is written too.
+function setItem(item, val, userData) {
+  var store = function () {
+    return localforage.setItem(item, val);
+  };
+  var stored = userData === 'users'
+    ? _in_store_queue(function () {
+        return store().then(function (value) {
+          return localforage.getItem('users').then(function (users) {
+            var list = Array.isArray(users)
+              ? users.filter(function (u) { return u && u._key; }).concat([value])
+              : [value];
+            return localforage.setItem('users', list).then(function () { return value; });
+          });
+        });
+      })
+    : store();
+  return stored.catch(function (err) {
+    console.log('store: cannot write ' + item, err);
+  });
+}
+
+function userData() {
+  return getItem('userData');
+}
+
+// The data address of a named content image of the current learner, or the
+// placeholder picture.
+async function get_img(img_string) {
+  var placeholder = 'img/template.jpg';
+  if (!img_string) return placeholder;
+  var data = await userData();
+  if (!data || !Array.isArray(data.imgs)) return placeholder;
+  var found = data.imgs.find(function (i) { return i && i.name === img_string; });
+  if (!found || !found.file || String(found.file).length <= 35) return placeholder;
+  return found.file;
+}
+
+async function _load_user() {
+  var data = await userData();
+  if (data) $$('.username-menu').html('Pexo Zizurez');
+}
+
+// The content check of a record's class content.
+function _check_assets(data) {
+  if (data) {
+    _show_loader();
+    return true;
+  }
+  _alert(_lang_switcher('no_content_msg'), _lang_switcher('no_content'));
+  check_status('load');
+  try {
+    var router = app.views.current.router;
+    router.back(router.history[0], { force: true, ignoreCache: true });
+  } catch (e) {
+    console.log('content check: cannot go back', e);
+  }
+  return false;
+}
+
+// The copy of a learner kept in the learner list: its content stays with it.
+async function _learner_copy(record) {
+  return {
+    _key: record._key,
+    user: record.user,
+    assets_perm: record.assets_perm,
+    assets_temp: record.assets_temp,
+    imgs: record.imgs,
+    career: await getItem('career_pledge_' + record._key),
+    quiz: await getItem('uscore_status_' + record._key),
+  };
+}
+
+function _replace_in_list(users, copy) {
+  return users.map(function (u) {
+    return u && String(u._key) === String(copy._key) ? copy : u;
+  });
+}
+
+// Makes the learner with `_key` id current.
+function _switch_users(id) {
+  return _in_store_queue(async function () {
+    var users = await getItem('users');
+    if (!users) return;
+    for (var entry of users) {
+      if (!entry || String(entry._key) !== String(id)) continue;
+      var stored = await localforage.setItem('userData', entry).then(
+        function () { return true; },
+        function (err) { console.log('store: cannot switch learner', err); return false; });
+      _display_user_in_settings(entry.user);
+      if (stored) _load_user();
+    }
+  });
+}
+
+// Stores a learner profile that has just come from the account server and
+// makes it current.
+async function _update_user(new_user, cur_user) {
+  var record = { _key: new_user._key, user: new_user };
+  if (cur_user === 'new') {
+    await setItem('userData', record, 'users');
+    _show_loader();
+    _reset();
+    return;
+  }
+  var users = await _in_store_queue(async function () {
+    var current = await getItem('userData');
+    var list = (await getItem('users')) || [];
+    if (current && current._key !== undefined) {
+      await localforage.setItem('users', _replace_in_list(list, await _learner_copy(current)));
+    }
+    return list;
+  });
+  await setItem('userData', record, 'users');
+  _reset();
+  _display_user_in_settings(new_user);
+  _load_user();
+  _display_pexo_users_fab(users.concat([record]), '.pexo-users-fab');
+}
+
+// Marks the current learner's content as stale and starts the status check.
+function _reset() {
+  _show_loading_text(_lang_switcher('reset_processing_text'), 30000);
+  return _in_store_queue(async function () {
+    var data = await getItem('userData');
+    if (!data || !data.user) return;
+    data.user.class_memo = '1';
+    data.user.system_memo = '1';
+    data.user.student_memo = '1';
+    await setItem('userData', {
+      _key: data._key,
+      user: data.user,
+      assets_perm: data.assets_perm,
+      assets_temp: data.assets_temp,
+      imgs: data.imgs,
+    });
+  }).then(function () {
+    setTimeout(function () { check_status(); }, 500);
+  });
+}
