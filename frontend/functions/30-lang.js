@@ -332,6 +332,10 @@ function _lang_switcher(str, a = null, b = null, c = null, d = null, e = null) {
       en: `You have no statistics yet, start by taking evaluations now`,
       fr: `Vous n'avez pas encore de statistiques, commencez par faire des évaluations maintenant`,
     },
+    no_questions_msg: {
+      en: `There are no questions for this choice yet. Please choose another one.`,
+      fr: `Il n'y a pas encore de questions pour ce choix. Veuillez en choisir un autre.`,
+    },
     no_word: {
       en: `There are no words in your dictionary, please go online to load them`,
       fr: `Il n'y a pas de mots dans votre dictionnaire, veuillez aller en ligne pour les charger`,

@@ -150,7 +150,7 @@ describe('language switching', () => {
     }
     // A key the catalogue lacks gives nothing and logs the catalogue.
     const logsCatalogue = async (m) => m.type() === 'log' && m.args().length === 1 &&
-      Object.keys((await m.args()[0].jsonValue()) || {}).length === 160;
+      'home_settings' in ((await m.args()[0].jsonValue()) || {});
     const [message, result] = await Promise.all([
       page.waitForEvent('console', { predicate: logsCatalogue, timeout: 5000 }),
       page.evaluate(() => typeof _lang_switcher('no_such_key')),

@@ -1,6 +1,6 @@
 // A small W3C WebDriver client for WebKitGTK's driver (WebKitWebDriver),
 // which starts the automation build of the shell and drives its real window.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import net from 'node:net';
@@ -109,11 +109,18 @@ export class Session {
 // X tools on the window, found by its title.
 export const WINDOW_TITLE = 'Pexo Zizurez Secondary Cameroun fr';
 
-// `pid` narrows the search to the window of one process.
+// `pid` narrows the search to the window of one process. Polls for up to
+// 20 s: a search can fail while windows come and go.
 export function windowId(pid) {
   const byPid = pid ? ['--pid', String(pid)] : [];
-  return execFileSync('xdotool', ['search', '--sync', '--onlyvisible', ...byPid, '--name', `^${WINDOW_TITLE}$`],
-    { encoding: 'utf8' }).trim().split('\n')[0];
+  const end = Date.now() + 20000;
+  for (;;) {
+    const r = spawnSync('xdotool', ['search', '--onlyvisible', ...byPid, '--name', `^${WINDOW_TITLE}$`], { encoding: 'utf8' });
+    const id = (r.stdout || '').trim().split('\n')[0];
+    if (r.status === 0 && id) return id;
+    if (Date.now() > end) throw new Error(`no window titled ${WINDOW_TITLE}${pid ? ` for process ${pid}` : ''}`);
+    Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 100);
+  }
 }
 
 export function clientGeometry(id) {

@@ -35,6 +35,11 @@ profession_description profession_institutions profession_other_programmes teach
 teacher_subscription_processing_text student_subscription_exist structural_submit_msg structural_submit_success
 corrected_script see_corrected_script subject_switch`.split(/\s+/);
 
+// Keys the application added to the catalogue, each after the key it is
+// listed behind.
+const ADDED = { no_questions_msg: 'no_stats_msg' };
+const ALL_KEYS = KEYS.flatMap((k) => [k, ...Object.keys(ADDED).filter((a) => ADDED[a] === k)]);
+
 // Runs the script in a fresh context. `navigator.language` can be changed
 // between lookups through the returned `navigator`; console.log calls are kept.
 function load(language) {
@@ -49,10 +54,10 @@ const en = load('en-GB').lookup;
 const fr = load('fr-FR').lookup;
 
 describe('catalogue entries', () => {
-  test('has exactly the 160 keys, each with an English and a French text', () => {
+  test('has exactly the 160 keys and the added ones, each with an English and a French text', () => {
     assert.equal(KEYS.length, 160);
     for (const [language, lookup] of [['en', en], ['fr', fr]]) {
-      for (const key of KEYS) {
+      for (const key of ALL_KEYS) {
         const text = lookup(key);
         assert.equal(typeof text, 'string', `${language} ${key}`);
         assert.notEqual(text.trim(), '', `${language} ${key}`);
@@ -62,7 +67,7 @@ describe('catalogue entries', () => {
     const { lookup, logged } = load('fr-FR');
     assert.equal(lookup('no_such_key'), undefined);
     assert.equal(logged.length, 1);
-    assert.deepEqual(Object.keys(logged[0][0]), KEYS);
+    assert.deepEqual(Object.keys(logged[0][0]), ALL_KEYS);
   });
 
   test('a missing key, or a name of the object prototype, gives undefined', () => {
@@ -197,7 +202,7 @@ test('every key the front-end names exists in both languages', () => {
   // The home page labels alone name 15 keys.
   assert.ok(keys.size >= 15, `only ${keys.size} keys found`);
   for (const [file, key] of uses) {
-    assert.ok(KEYS.includes(key), `${file}: unknown key ${key}`);
+    assert.ok(ALL_KEYS.includes(key), `${file}: unknown key ${key}`);
     assert.equal(typeof en(key), 'string', `${file}: ${key} (en)`);
     assert.equal(typeof fr(key), 'string', `${file}: ${key} (fr)`);
   }

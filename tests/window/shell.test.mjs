@@ -188,11 +188,13 @@ describe('lifetime', () => {
   test('closing the window ends the process', async () => {
     const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(h.tmp, 'close')], { stdio: 'ignore' });
     const exited = new Promise((r) => child.once('exit', (code, signal) => r({ code, signal })));
-    const id = windowId(child.pid);
-    execFileSync('wmctrl', ['-i', '-c', id]);
-    const result = await Promise.race([exited, sleep(10000).then(() => 'still running')]);
-    if (result === 'still running') child.kill('SIGKILL');
-    assert.deepEqual(result, { code: 0, signal: null });
+    try {
+      execFileSync('wmctrl', ['-i', '-c', windowId(child.pid)]);
+      const result = await Promise.race([exited, sleep(10000).then(() => 'still running')]);
+      assert.deepEqual(result, { code: 0, signal: null });
+    } finally {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+    }
   });
 
   test('without a display the app exits non-zero with its reason', () => {
