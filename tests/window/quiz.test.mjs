@@ -38,9 +38,15 @@ test('a topic quiz is marked, stored, listed on the results page and counted in 
     const verdict = await s.execute('return document.querySelector(".popup-pexo-results.modal-in").textContent;');
     assert.match(verdict, /100/);
 
-    const stored = await s.run(`
-      const key = (await localforage.getItem('userData'))._key;
-      return localforage.getItem('uscore_status_' + key);`);
+    // The record is written just after the result popup opens.
+    let stored;
+    for (let i = 0; i < 150; i++) {
+      stored = await s.run(`
+        const key = (await localforage.getItem('userData'))._key;
+        return localforage.getItem('uscore_status_' + key);`);
+      if (stored.ok) break;
+      await sleep(100);
+    }
     assert.equal(stored.ok.length, 1);
     assert.equal(stored.ok[0].report.percentage, '100.00');
 
