@@ -86,6 +86,13 @@ describe('outside links', () => {
   let s;
   const openLog = path.join(h.tmp, 'opened.txt');
   const opened = () => (fs.existsSync(openLog) ? fs.readFileSync(openLog, 'utf8').split('\n').filter(Boolean) : []);
+  // Waits until the opener has had `n` addresses (or 10 s), then a little
+  // longer for any address that should not come.
+  const openedAfter = async (n) => {
+    for (let i = 0; i < 100 && opened().length < n; i++) await sleep(100);
+    await sleep(300);
+    return opened();
+  };
   before(async () => {
     s = await Session.create(h.driver, ['--open-log', openLog]);
     // First start installs the classes and reloads; then the loader goes.
@@ -117,8 +124,7 @@ describe('outside links', () => {
     const before = clientGeometry(id);
     await s.click('#blank');
     await s.click('#badmail');
-    await sleep(300);
-    assert.deepEqual(opened(), ['http://127.0.0.1:9/blank']);
+    assert.deepEqual(await openedAfter(1), ['http://127.0.0.1:9/blank']);
     assert.deepEqual(clientGeometry(id), before);
     // The hook took both clicks before the page saw them.
     assert.deepEqual(await s.execute('return window.__seen;'), []);
@@ -136,9 +142,8 @@ describe('outside links', () => {
     await s.click('#extweb');
     await s.click('#exttel');
     await s.click('#extsms');
-    await sleep(500);
     // sms: does not match the external-open pattern: refused.
-    assert.deepEqual(opened().slice(1), ['https://example.invalid/external', 'tel:237600000000']);
+    assert.deepEqual((await openedAfter(3)).slice(1), ['https://example.invalid/external', 'tel:237600000000']);
     assert.equal(await s.execute('return location.href;'), 'pexo://app/index.html');
     assert.equal(await s.execute('return !!document.getElementById("blank");'), true);
   });
