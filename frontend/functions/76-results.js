@@ -87,6 +87,19 @@ function _append_score_cells(tr, record) {
   });
 }
 
+// The current learner and their score list; without a list, the short
+// "no statistics" notice and nothing (the results and statistics pages stop).
+async function _score_list_or_notice() {
+  var data = await userData();
+  var scores = data ? await getItem('uscore_status_' + data._key) : null;
+  if (!scores) {
+    _preloader(_lang_switcher('no_stats_msg'), 4000);
+    setTimeout(_close, 1000);
+    return null;
+  }
+  return { data: data, scores: scores };
+}
+
 // The results page, each time it opens.
 async function _results_page(page) {
   var $page = $$(page);
@@ -96,13 +109,10 @@ async function _results_page(page) {
   $page.find('.page-title').html(_lang_switcher('results_page'));
   $page.find('.marksheet-title').html(_lang_switcher('marksheet'));
 
-  var data = await userData();
-  var scores = data ? await getItem('uscore_status_' + data._key) : null;
-  if (!scores) {
-    _preloader(_lang_switcher('no_stats_msg'), 4000);
-    setTimeout(_close, 1000);
-    return;
-  }
+  var found = await _score_list_or_notice();
+  if (!found) return;
+  var data = found.data;
+  var scores = found.scores;
   var mcqs = data.assets_temp ? data.assets_temp.mcqs : null;
   var open = function (record) { _results_review(record, mcqs, data.user, popupEl); };
   var rows = document.createDocumentFragment();

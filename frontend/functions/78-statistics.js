@@ -149,13 +149,9 @@ async function _statistics_page(page) {
   };
   Object.keys(texts).forEach(function (sel) { $page.find(sel).html(_lang_switcher(texts[sel])); });
 
-  var data = await userData();
-  var scores = data ? await getItem('uscore_status_' + data._key) : null;
-  if (!scores) {
-    _preloader(_lang_switcher('no_stats_msg'), 4000);
-    setTimeout(_close, 1000);
-    return;
-  }
+  var found = await _score_list_or_notice();
+  if (!found) return;
+  var scores = found.scores;
   var rows = document.createDocumentFragment();
   scores.forEach(function (record) { if (record) rows.appendChild(_stats_row(record)); });
   var tbody = $page.find('#userMarkTable tbody').empty();
