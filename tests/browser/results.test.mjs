@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from '../lib/app.mjs';
+import { openPageAt } from '../lib/app.mjs';
 import { learner, question } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -39,11 +39,7 @@ async function openResults(scores = SCORES) {
   const record = learner('5', 'Seconde A', { assets_temp: { mcqs: { SVT } } });
   const store = { userData: record, users: [record] };
   if (scores) store.uscore_status_5 = scores;
-  const page = await openApp(browser, server, { clock: true, store });
-  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
-  await page.clock.runFor(600);
-  await page.evaluate(() => mainView.router.navigate('/results/'));
-  await page.waitForSelector('.page[data-name="results-page"].page-current');
+  const page = await openPageAt(browser, server, store, '/results/', 'results-page');
   await page.waitForFunction(() => document.querySelector('.page-current #userMarkTable tbody tr') || document.querySelector('.dialog.modal-in'));
   await page.clock.runFor(1100);
   return page;

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from '../lib/app.mjs';
+import { openPageAt } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -35,11 +35,7 @@ async function openStats(scores, careers = CAREERS) {
   const record = learner('5', 'Seconde A', { assets_perm: { careers } });
   const store = { userData: record, users: [record] };
   if (scores) store.uscore_status_5 = scores;
-  const page = await openApp(browser, server, { clock: true, store });
-  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
-  await page.clock.runFor(600);
-  await page.evaluate(() => mainView.router.navigate('/statistics/'));
-  await page.waitForSelector('.page[data-name="statistics-page"].page-current');
+  const page = await openPageAt(browser, server, store, '/statistics/', 'statistics-page');
   await page.waitForFunction(() => {
     const c = document.querySelector('.page-current #chart');
     return (c && c._pexo_chart) || document.querySelector('.dialog.modal-in');

@@ -42,3 +42,14 @@ export async function openApp(browser, server, options = {}) {
 export function readStore(page, ...keys) {
   return page.evaluate((ks) => Promise.all(ks.map((k) => localforage.getItem(k))), keys);
 }
+
+// Starts the app on a paused clock with `store`, lets start-up finish, then
+// opens `route` and waits for its page `dataName` to be current.
+export async function openPageAt(browser, server, store, route, dataName) {
+  const page = await openApp(browser, server, { clock: true, store });
+  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
+  await page.clock.runFor(600);
+  await page.evaluate((r) => mainView.router.navigate(r), route);
+  await page.waitForSelector(`.page[data-name="${dataName}"].page-current`);
+  return page;
+}
