@@ -395,3 +395,42 @@ test('reference content is the same in every class except the partners', () => {
   }
   assert.deepEqual(students.f12.assets_perm.partners, [students.f1.assets_perm.partners[0]]);
 });
+
+// ---------------------------------------------------------------------------
+// Generated topics
+// ---------------------------------------------------------------------------
+
+// A generator of sums whose solver adds the operands again on its own.
+function sumGenerator({ wrongKeyAt = -1 } = {}) {
+  const questions = [3, 4, 5].map((x, i) => ({
+    question: `Combien font ${x} + ${x + 10} ?`,
+    answers: [String(2 * x + 10 + (i === wrongKeyAt ? 1 : 0)), String(2 * x + 11), String(2 * x)],
+    explanation: `${x} + ${x + 10} = ${2 * x + 10}.`,
+    figure: i === 0 ? { name: 'gen-sum.svg', svg: '<svg xmlns="http://www.w3.org/2000/svg"/>' } : undefined,
+    check: { x, y: x + 10 },
+  }));
+  return {
+    name: 'generators/sums.mjs',
+    module: {
+      subject: 'Mathematique',
+      topics: () => [{ class: 'f4', file: 'gen-sums', id: 4990, topic: 'Nombres: Sommes', questions }],
+      solve: ({ x, y }) => String(x + y),
+    },
+  };
+}
+
+test('generated topics join the class bundle with ids, figures and checked keys', () => {
+  const content = loadContent(CONTENT, { generators: [sumGenerator()] });
+  const { students } = buildStudents(content);
+  const got = students.f4.assets_temp.mcqs.Mathematique.filter((q) => q.topic === '4990');
+  assert.deepEqual(got.map((q) => [q.question_id, q.answers.a, q.img]),
+    [['499001', '16', 'gen-sum.svg'], ['499002', '18', null], ['499003', '20', null]]);
+  assert.ok(students.f4.imgs.some((i) => i.name === 'gen-sum.svg' && i.file.startsWith('data:image/svg+xml')));
+});
+
+test('a generated answer key that the independent check disagrees with is refused', () => {
+  const content = loadContent(CONTENT, { generators: [sumGenerator({ wrongKeyAt: 1 })] });
+  const { errors } = validateContent(content);
+  assert.deepEqual(errors.filter((e) => /independent check/.test(e)).length, 1, errors.join('\n'));
+  assert.match(errors.find((e) => /independent check/.test(e)), /generators\/sums\.mjs: .*question 499002: choice a is "19" but the independent check gives "18"/);
+});

@@ -7,6 +7,7 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 // ---------------------------------------------------------------------------
 // Fixed shapes of the class bundle
@@ -90,7 +91,7 @@ function listDir(dir) {
  * Problems found while reading (missing files, bad JSON) are returned in
  * `loadErrors` and reported together with the validation errors.
  */
-export function loadContent(dir) {
+export function loadContent(dir, { generators = GENERATORS } = {}) {
   const loadErrors = [];
   const rel = (p) => path.relative(dir, p).split(path.sep).join('/');
   const json = (p) => readJson(p, rel(p), loadErrors);
@@ -131,8 +132,108 @@ export function loadContent(dir) {
   for (const f of listDir(path.join(dir, 'images'))) {
     if (f.isFile()) content.images.push({ name: f.name, bytes: fs.readFileSync(path.join(dir, 'images', f.name)) });
   }
+  const generated = runGenerators(generators);
+  content.topics.push(...generated.topics);
+  content.images.push(...generated.images);
+  loadErrors.push(...generated.errors);
   return content;
 }
+
+// ---------------------------------------------------------------------------
+// Generated topics
+// ---------------------------------------------------------------------------
+
+/**
+ * Computable material comes from modules in tools/content/generators/ (files
+ * whose names start with "_" are shared helpers, not generators). A module
+ * exports:
+ *
+ *   subject          the subject name, e.g. "Mathematique"
+ *   topics()         a list of topics:
+ *                      { class: "f4", file: "thales", id: 4001,
+ *                        topic: "Géométrie: Le théorème de Thalès",   (or category: "...")
+ *                        classes: [4, 5]              (optional, as in topic files)
+ *                        questions: [{ question, answers: [right, wrong, ...] or {a, b, c, d},
+ *                                      explanation, img, figure: { name, svg }, check }] }
+ *   solve(check)     optional: recomputes the right answer from a question's
+ *                    `check` parameters, by a road of its own, as the text of
+ *                    choice a; the validator compares the two.
+ *   images()         optional: extra pictures [{ name, svg }].
+ *
+ * Each topic is written out in the topic file format and read back by the
+ * same parser, so generated and hand-written questions meet the same rules.
+ * Question ids are the topic id followed by two digits unless given.
+ */
+export const GENERATOR_DIR = path.join(path.dirname(fileURLToPath(import.meta.url)), 'generators');
+
+export async function importGenerators(dir = GENERATOR_DIR) {
+  const mods = [];
+  for (const f of listDir(dir)) {
+    if (!f.isFile() || !f.name.endsWith('.mjs') || f.name.startsWith('_')) continue;
+    mods.push({ name: `generators/${f.name}`, module: await import(pathToFileURL(path.join(dir, f.name)).href) });
+  }
+  return mods;
+}
+
+const oneLine = (s) => String(s).replace(/\s*\n\s*/g, ' ');
+
+/** Writes a generated topic in the topic file format. */
+export function renderTopic(t) {
+  const lines = [];
+  if (t.category !== undefined) lines.push(`category: ${t.category}`);
+  else lines.push(`id: ${t.id}`, `topic: ${t.topic}`);
+  if (t.classes) lines.push(`classes: ${t.classes.join(', ')}`);
+  const ids = [];
+  (t.questions ?? []).forEach((q, i) => {
+    const id = q.id ?? (t.category !== undefined ? i + 1 : Number(t.id) * 100 + i + 1);
+    ids.push(String(id));
+    const ans = Array.isArray(q.answers) ? Object.fromEntries(q.answers.map((x, j) => ['abcd'[j], x])) : q.answers;
+    lines.push('', `${id}. ${oneLine(q.question)}`);
+    for (const l of ['a', 'b', 'c', 'd']) if (ans[l] !== undefined && ans[l] !== null) lines.push(`${l}) ${oneLine(ans[l])}`);
+    if (q.explanation) lines.push(`> ${oneLine(q.explanation)}`);
+    const img = q.figure ? q.figure.name : q.img;
+    if (img) lines.push(`img: ${img}`);
+  });
+  return { text: `${lines.join('\n')}\n`, ids };
+}
+
+/** Runs the generators; returns { topics, images, errors } in the shapes loadContent uses. */
+export function runGenerators(generators) {
+  const topics = [];
+  const images = [];
+  const errors = [];
+  for (const { name, module: m } of generators) {
+    let list;
+    try {
+      list = m.topics();
+      if (!Array.isArray(list)) throw new Error('topics() must return a list');
+    } catch (err) {
+      errors.push(`${name}: ${err.message}`);
+      continue;
+    }
+    for (const t of list) {
+      const { text, ids } = renderTopic(t);
+      const checks = new Map();
+      (t.questions ?? []).forEach((q, i) => {
+        if (q.check !== undefined) checks.set(ids[i], q.check);
+        if (q.figure) images.push({ name: q.figure.name, bytes: Buffer.from(q.figure.svg), origin: name });
+      });
+      topics.push({
+        path: `questions/${t.class}/${m.subject}/${t.file}.txt`,
+        text,
+        origin: name,
+        checks,
+        solve: typeof m.solve === 'function' ? m.solve : null,
+      });
+    }
+    if (typeof m.images === 'function') {
+      for (const img of m.images()) images.push({ name: img.name, bytes: Buffer.from(img.svg), origin: name });
+    }
+  }
+  return { topics, images, errors };
+}
+
+const GENERATORS = await importGenerators();
 
 // ---------------------------------------------------------------------------
 // Topic file format
@@ -296,7 +397,8 @@ export function validateContent(content) {
 
   // Images ------------------------------------------------------------------
   for (const img of content.images ?? []) {
-    const where = `images/${img.name}`;
+    const where = img.origin ? `${img.origin}: image ${img.name}` : `images/${img.name}`;
+    if (model.images.has(img.name)) { errors.push(`${where}: an image with this name already exists`); continue; }
     const ext = path.extname(img.name).toLowerCase();
     if (!IMAGE_TYPES[ext]) { errors.push(`${where}: unsupported image type (use ${Object.keys(IMAGE_TYPES).join(', ')})`); continue; }
     if (!/^[A-Za-z0-9][A-Za-z0-9._-]*$/.test(img.name)) { errors.push(`${where}: image names use letters, digits, ".", "_" and "-" only`); continue; }
@@ -432,7 +534,7 @@ export function validateContent(content) {
   const topicIds = new Map(); // subject -> Map(topic id -> file)
 
   for (const file of content.topics ?? []) {
-    const where = `questions/${file.path.replace(/^questions\//, '')}`;
+    const where = `${file.origin ? `${file.origin}: ` : ''}questions/${file.path.replace(/^questions\//, '')}`;
     const parts = file.path.replace(/^questions\//, '').split('/');
     if (file.text === null || parts.length !== 3) {
       errors.push(`${where}: expected questions/<class key>/<Subject>/<topic>.txt`);
@@ -522,6 +624,16 @@ export function validateContent(content) {
             errors.push(`${w}: explanation holds "${mk}", which is drawn again for the explanation and may differ from the question`);
           }
         }
+      }
+      if (file.checks?.has(q.id)) {
+        let expected;
+        try {
+          expected = file.solve ? String(file.solve(file.checks.get(q.id))) : undefined;
+        } catch (err) {
+          expected = `(check failed: ${err.message})`;
+        }
+        if (expected === undefined) errors.push(`${w}: carries a check but its generator has no solve()`);
+        else if (squash(expected) !== squash(q.answers.a ?? '')) errors.push(`${w}: choice a is "${q.answers.a}" but the independent check gives "${expected}"`);
       }
       if (q.img !== null) {
         if (!model.images.has(q.img)) errors.push(`${w}: image "${q.img}" is not in content/images`);
