@@ -9,12 +9,7 @@ $$(document).on('page:init', '.page[data-name="main-evaluation-page"]', async fu
   var data = await userData();
   var content = data && data.assets_temp;
   if (!content || !content.mcqs) {
-    if (typeof _no_content === 'function') {
-      _no_content(undefined);
-    } else {
-      _preloader(_lang_switcher('no_content'), 1000);
-      _alert(_lang_switcher('no_content_msg'), _lang_switcher('no_content'));
-    }
+    _no_content(undefined);
     return;
   }
   var names = Object.keys(content.mcqs).sort(_code_order);
