@@ -59,7 +59,7 @@ function landlockedQuestions(rnd) {
   const coastal = STATES.filter((s) => !s[4] && s[3]).map((s) => capFirst(s[0]));
   const inland = STATES.filter((s) => s[4]).map((s) => capFirst(s[0]));
   const qs = [];
-  const lower = (x) => (x.startsWith('Le ') || x.startsWith('La ') || x.startsWith('Les ') ? x[0].toLowerCase() + x.slice(1) : x);
+  const lower = (x) => (/^(Le |La |Les |L')/.test(x) ? x[0].toLowerCase() + x.slice(1) : x);
   inland.forEach((c) => {
     const answers = [c, ...distractors(c, coastal, 3, rnd)];
     const listed = answers.map(lower).sort((x, y) => x.replace(/^(le |la |les |l')/, '').localeCompare(y.replace(/^(le |la |les |l')/, ''), 'fr'));
