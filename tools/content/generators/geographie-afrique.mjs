@@ -259,6 +259,7 @@ export function topics() {
     { class: 'f3', file: 'ressources-africaines', id: 3006, topic: 'Afrique: Les ressources', questions: [...resources, ...ENSEMBLE_FACTS.slice(4, 10)] },
     { class: 'f3', file: 'peuplement-et-villes', id: 3007, topic: 'Afrique: Peuplement, villes et migrations', questions: POPULATION },
     { class: 'f6', classes: P, file: 'afrique-grands-ensembles', id: 6003, topic: "L'Afrique: Les grands ensembles régionaux", questions: [...ensembles, ...ENSEMBLE_FACTS] },
+    { class: 'f7', classes: [7, 8, 9], file: 'afrique-integration-et-ressources', id: 7012, topic: "L'Afrique dans le monde: Intégration régionale et ressources", questions: [...ORGS, ...resources, ...ENSEMBLE_FACTS] },
     { class: 'f6', classes: P, file: 'afrique-organisations-regionales', id: 6004, topic: "L'Afrique: Organisations et ressources", questions: [...ORGS, ...resources, ...landlocked.slice(0, 8)] },
   ];
 }

@@ -260,6 +260,51 @@ const DURABLE = authored([
   ['Que signifie « économie verte » ?', 'Une économie qui réduit les pollutions et ménage les ressources', 'Une économie fondée sur la couleur verte', 'L\'agriculture uniquement', 'Une économie sans commerce', '> Énergies renouvelables et transports propres en font partie.'],
 ]);
 
+
+// Currencies and capitals of the powers: [country, currency, capital or null].
+const MONEY = [
+  ['Les États-Unis', 'le dollar', 'Washington'], ['La Chine', 'le yuan', 'Pékin'], ['Le Japon', 'le yen', 'Tokyo'], ['La Russie', 'le rouble', 'Moscou'],
+  ['Le Brésil', 'le real', 'Brasília'], ["L'Inde", 'la roupie', 'New Delhi'], ["L'Afrique du Sud", 'le rand', null], ['Le Royaume-Uni', 'la livre sterling', 'Londres'],
+  ['Le Nigeria', 'le naira', 'Abuja'], ['La Corée du Sud', 'le won', 'Séoul'],
+];
+function moneyQuestions(rnd) {
+  const countries = MONEY.map((m) => m[0]);
+  const qs = [];
+  for (const [c, m, capital] of MONEY) {
+    qs.push({ question: `Quel pays a pour monnaie ${m} ?`, answers: [c, ...distractors(c, countries, 3, rnd)], explanation: `${m[0].toUpperCase()}${m.slice(1)} est la monnaie ${c.replace(/^Les /, 'des ').replace(/^Le /, 'du ').replace(/^La /, 'de la ').replace(/^L'/, "de l'")}.` });
+    if (capital) qs.push({ question: `${capital} est la capitale de quel pays ?`, answers: [c, ...distractors(c, countries, 3, rnd)], explanation: `${capital} est la capitale ${c.replace(/^Les /, 'des ').replace(/^Le /, 'du ').replace(/^La /, 'de la ').replace(/^L'/, "de l'")}.` });
+  }
+  return qs;
+}
+
+const NORD_SUD = authored([
+  ['Quel continent regroupe le plus de pays les moins avancés (PMA) ?', "L'Afrique", "L'Europe", "L'Amérique du Nord", "L'Océanie", '> La majorité des PMA se trouvent en Afrique subsaharienne.'],
+  ['Que désigne le sigle PMA ?', 'Les pays les moins avancés', 'Les pays membres associés', 'Les puissances maritimes africaines', 'Les pays à monnaie autonome', '> L\'ONU les définit par un revenu faible, un capital humain faible et une économie vulnérable.'],
+  ['Que signifie le sigle PNUD ?', 'Programme des Nations unies pour le développement', 'Plan national d\'urbanisme durable', 'Pacte des nations unies pour la défense', 'Parlement des nations unies démocratiques', '> Il publie chaque année le classement des pays selon l\'IDH.'],
+  ['Pourquoi le PIB par habitant ne suffit-il pas à mesurer le développement ?', 'Il ne dit rien de la répartition des richesses, de la santé ou de l\'éducation', 'Il mesure seulement la population', 'Il est toujours égal à zéro', 'Il ne concerne que l\'agriculture', '> D\'où la création de l\'IDH en 1990.'],
+  ['Qu\'est-ce que la dette extérieure d\'un pays ?', 'L\'ensemble des sommes qu\'il doit à des prêteurs étrangers', 'L\'argent que les étrangers lui doivent', 'Ses réserves d\'or', 'Ses recettes touristiques', '> Son remboursement peut peser sur les dépenses d\'éducation et de santé.'],
+  ['Quelle initiative a permis d\'alléger la dette de pays pauvres très endettés, dont le Cameroun en 2006 ?', "L'initiative PPTE", 'Le plan Marshall', 'Le protocole de Kyoto', 'La ZLECAf', '> Le Cameroun a atteint le point d\'achèvement de l\'initiative PPTE en 2006.'],
+  ['Qu\'est-ce que la fracture numérique ?', 'L\'inégal accès aux technologies de l\'information entre pays ou groupes', 'Une panne d\'ordinateur', 'Une cassure de câble sous-marin', 'Un virus informatique', '> Elle sépare les pays riches et pauvres, mais aussi villes et campagnes.'],
+  ['Qu\'est-ce que le commerce équitable ?', 'Un commerce qui garantit un prix juste aux petits producteurs du Sud', 'Un commerce sans monnaie', 'La vente d\'armes', 'Un commerce réservé aux FMN', '> Le cacao et le café en sont des produits phares.'],
+  ['Qu\'appelle-t-on la « fuite des cerveaux » ?', 'L\'émigration de personnes diplômées vers les pays riches', 'La baisse de la scolarisation', 'L\'oubli des langues', 'Le vieillissement', '> Médecins et ingénieurs formés au Sud partent travailler au Nord.'],
+  ['Quel indicateur mesure la part des personnes qui savent lire et écrire ?', "Le taux d'alphabétisation", 'Le taux de natalité', 'Le PIB', 'La densité', '> C\'est une composante de l\'éducation dans l\'IDH.'],
+  ['Quelle est une cause majeure de l\'insécurité alimentaire dans certains pays ?', 'Les conflits armés et les sécheresses', 'L\'excès de production', 'La baisse de la population', 'Le froid polaire', '> Le Sahel et la Corne de l\'Afrique en souffrent régulièrement.'],
+  ['Qu\'est-ce qu\'un pays à revenu intermédiaire ?', 'Un pays dont le revenu par habitant se situe entre celui des pays pauvres et celui des pays riches', 'Un pays sans revenu', 'Un pays du G7', 'Un pays sans population', '> La Banque mondiale classe le Cameroun parmi les pays à revenu intermédiaire de la tranche inférieure.'],
+]);
+
+const MERS = authored([
+  ['Comment appelle-t-on l\'espace maritime, jusqu\'à 200 milles marins des côtes, où un État exploite seul les ressources ?', 'La zone économique exclusive (ZEE)', 'Les eaux internationales', 'La mer territoriale de 12 milles', 'La haute mer', '> La mer territoriale, elle, s\'étend jusqu\'à 12 milles marins.'],
+  ['Quelle route maritime relie l\'Europe à l\'Asie par la Méditerranée et la mer Rouge ?', 'La route du canal de Suez', 'La route du canal de Panama', 'La route du cap Horn', 'La route du détroit de Béring', '> Elle évite le contournement de l\'Afrique par le cap de Bonne-Espérance.'],
+  ['Qu\'est-ce qu\'un hub ?', 'Un nœud de transport où se concentrent et se redistribuent les flux', 'Une petite gare de campagne', 'Un parc naturel', 'Une frontière fermée', '> Les grands aéroports et ports de transbordement sont des hubs.'],
+  ['Qu\'est-ce que la piraterie maritime ?', 'L\'attaque de navires en mer pour les piller ou prendre des otages', 'La pêche artisanale', 'Le transport de touristes', 'La construction navale', '> Le golfe de Guinée et le golfe d\'Aden ont été des zones à risque.'],
+  ['Qu\'est-ce qu\'un pavillon de complaisance ?', 'L\'immatriculation d\'un navire dans un pays peu exigeant pour réduire les coûts', 'Le drapeau d\'un port', 'Un bateau de plaisance', 'Une zone de pêche', '> Le Panama et le Liberia immatriculent de très nombreux navires.'],
+  ['Quels espaces concentrent l\'essentiel des échanges maritimes mondiaux ?', 'Les façades maritimes d\'Asie orientale, d\'Europe du Nord-Ouest et d\'Amérique du Nord', 'Les côtes de l\'Antarctique', 'Les lacs d\'Afrique', 'Les côtes du Groenland', '> Ce sont les façades de la Triade.'],
+  ['Qu\'est-ce qu\'une façade maritime ?', 'Un littoral qui regroupe plusieurs grands ports reliés à un même arrière-pays', 'Un mur face à la mer', 'Une île isolée', 'Un désert côtier', '> Exemple : la Northern Range, de Hambourg au Havre.'],
+  ['Comment appelle-t-on l\'arrière-pays desservi par un port ?', "L'hinterland", 'Le CBD', 'La ZEE', 'Le delta', '> L\'hinterland du port de Douala s\'étend jusqu\'au Tchad et à la Centrafrique.'],
+  ['Quel moyen de transport relie les continents par des câbles posés au fond des mers ?', 'Les câbles sous-marins de télécommunication', 'Les pipelines de gaz uniquement', 'Les lignes de chemin de fer', 'Les routes maritimes', '> Ils transportent l\'essentiel des données d\'Internet.'],
+  ['Quel est le rôle du transport aérien dans la mondialisation ?', 'Transporter rapidement les personnes et les marchandises de grande valeur', 'Transporter l\'essentiel du pétrole', 'Transporter les minerais en vrac', 'Remplacer Internet', '> Les marchandises lourdes voyagent plutôt par mer.'],
+]);
+
 export function topics() {
   const rnd = mulberry32(7007);
   const places = placeQuestions(rnd);
@@ -274,6 +319,9 @@ export function topics() {
     { class: 'f7', classes: T, file: 'pays-emergents', id: 7008, topic: 'Pays émergents: Les BRICS et les autres émergents', questions: EMERGENTS },
     { class: 'f7', classes: T, file: 'villes-et-regions-des-puissances', id: 7009, topic: 'Grandes puissances: Villes et régions', questions: places },
     { class: 'f7', classes: T, file: 'l-afrique-dans-le-monde', id: 7010, topic: "L'Afrique dans le monde: Place et enjeux", questions: AFRIQUE_MONDE },
+    { class: 'f7', classes: T, file: 'monnaies-et-capitales', id: 7013, topic: 'Grandes puissances: Monnaies et capitales', questions: moneyQuestions(rnd) },
+    { class: 'f7', classes: T, file: 'inegalites-nord-sud', id: 7014, topic: 'Développement: Nord, Sud et inégalités', questions: NORD_SUD },
+    { class: 'f7', classes: T, file: 'mers-et-reseaux', id: 7015, topic: 'Mondialisation: Mers, ports et réseaux', questions: MERS },
     { class: 'f7', classes: T, file: 'developpement-durable', id: 7011, topic: 'Développement durable: Enjeux et accords', questions: DURABLE },
   ];
 }
