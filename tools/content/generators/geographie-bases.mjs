@@ -276,6 +276,10 @@ const URBA = authored([
   ['Quel est un problème environnemental des grandes villes ?', 'La pollution de l\'air et la gestion des déchets', 'Le manque de bâtiments', 'L\'absence d\'habitants', 'La disparition des routes', '> Embouteillages et décharges sauvages aggravent la situation.'],
   ['Qu\'est-ce que les migrations pendulaires ?', 'Les allers-retours quotidiens entre le domicile et le lieu de travail', 'Les départs définitifs vers l\'étranger', 'Les déplacements des nomades', 'Les voyages touristiques', '> Ils provoquent des embouteillages matin et soir.'],
   ['Qu\'est-ce que l\'aménagement urbain ?', 'L\'organisation de la ville par les pouvoirs publics (routes, logements, réseaux)', 'La destruction des villes', 'La création de forêts', 'L\'interdiction de construire', '> Il vise à améliorer la vie des citadins.'],
+  ['Quelle part de la population mondiale vit aujourd\'hui en ville ?', 'Plus de la moitié', 'Moins d\'un dixième', 'Environ un quart', 'La totalité', '> Le seuil de 50 % a été franchi vers 2007-2008.'],
+  ['Quelle est la plus grande ville d\'Afrique centrale ?', 'Kinshasa', 'Douala', 'Libreville', 'Bangui', '> La capitale de la RD Congo est une mégapole de plus de 10 millions d\'habitants.'],
+  ['Qu\'est-ce qu\'une ville nouvelle ?', 'Une ville créée de toutes pièces selon un plan', 'Un quartier ancien rénové', 'Un village qui grandit lentement', 'Une ville détruite par la guerre', '> Brasília et Abuja sont des capitales nouvelles.'],
+  ['Quelle ville est devenue la capitale du Nigeria à la place de Lagos en 1991 ?', 'Abuja', 'Kano', 'Ibadan', 'Port Harcourt', '> Abuja a été construite au centre du pays.'],
   ['Quelle est la fonction principale d\'une capitale politique ?', 'Abriter les institutions et le gouvernement', 'Accueillir le premier port du pays', 'Produire le pétrole', 'Produire l\'électricité', '> Au Cameroun, c\'est Yaoundé.'],
 ]);
 
@@ -307,6 +311,52 @@ const RESSOURCES = authored([
   ['Quelle ressource minérale sert à fabriquer l\'aluminium ?', 'La bauxite', 'Le charbon', 'Le phosphate', 'Le sel', '> Le Cameroun possède des gisements de bauxite dans l\'Adamaoua (Minim-Martap).'],
 ]);
 
+
+const ESPACES = authored([
+  ['Qu\'est-ce qu\'un espace géographique ?', 'Un espace organisé et aménagé par les sociétés humaines', 'Un espace vide de toute présence humaine', 'Une zone de l\'espace interplanétaire', 'Un terrain de sport', '> Il résulte des choix des sociétés qui l\'occupent et le transforment.'],
+  ['Qu\'est-ce que l\'aménagement du territoire ?', 'L\'action des pouvoirs publics pour organiser l\'espace et réduire les déséquilibres', 'La décoration des maisons', 'La vente de terrains privés', 'Le déménagement des habitants', '> Routes, barrages, universités régionales en sont des outils.'],
+  ['Qu\'est-ce qu\'un espace rural ?', 'Un espace de faible densité où dominent les activités agricoles et les paysages naturels', 'Un centre-ville', 'Un quartier d\'affaires', 'Une zone portuaire', '> Les campagnes camerounaises abritent encore une grande part de la population.'],
+  ['Qu\'est-ce qu\'un espace urbain ?', 'Un espace de forte densité, bâti, où dominent les activités non agricoles', 'Une forêt', 'Un désert', 'Un champ', '> Douala et Yaoundé sont les deux grands espaces urbains du Cameroun.'],
+  ['Qu\'est-ce qu\'un espace périurbain ?', 'La zone autour d\'une ville, entre ville et campagne, qui s\'urbanise', 'Le centre historique', 'Un parc national', 'Une île', '> Il s\'étend avec l\'étalement urbain.'],
+  ['Qu\'appelle-t-on un centre et une périphérie ?', 'Un espace qui domine et un espace dominé, dépendant', 'Deux villes de même importance', 'Le haut et le bas d\'une montagne', 'Deux saisons', '> Le modèle centre-périphérie s\'applique du quartier au monde.'],
+  ['Qu\'est-ce qu\'un réseau urbain ?', 'L\'ensemble des villes d\'un territoire et de leurs relations', 'Un réseau de canalisations', 'Un groupe d\'amis en ville', 'Un plan de métro seulement', '> Au Cameroun, il est dominé par deux métropoles : Douala et Yaoundé.'],
+  ['Qu\'est-ce que la bicéphalie urbaine du Cameroun ?', 'La domination du réseau urbain par deux grandes villes, Douala et Yaoundé', 'L\'existence de deux capitales régionales par région', 'La présence de deux langues officielles', 'Le partage du pays en deux régions', '> Les villes secondaires sont loin derrière.'],
+  ['Qu\'est-ce qu\'un espace frontalier ?', 'Un espace situé le long d\'une frontière, marqué par les échanges ou les tensions', 'Le centre d\'un pays', 'Un espace sous-marin', 'Un quartier résidentiel', '> Exemple : Kousséri face à N\'Djamena, ou Kyé-Ossi près du Gabon et de la Guinée équatoriale.'],
+  ['Qu\'est-ce que la décentralisation ?', 'Le transfert de compétences de l\'État vers les collectivités territoriales', 'Le regroupement de tous les pouvoirs dans la capitale', 'La suppression des communes', 'La construction d\'un centre commercial', '> Au Cameroun, les régions et les communes sont des collectivités territoriales décentralisées.'],
+  ['Qu\'est-ce qu\'un espace enclavé ?', 'Un espace isolé, difficile d\'accès', 'Un espace très bien desservi', 'Un grand port', 'Une capitale', '> Le mauvais état des routes isole de nombreux villages en saison des pluies.'],
+  ['Qu\'est-ce qu\'une aire d\'influence d\'une ville ?', 'L\'espace sur lequel une ville exerce son attraction', 'La surface bâtie de la ville', 'Le nombre de ses habitants', 'Son altitude', '> Elle dépend des services, des emplois et des commerces qu\'offre la ville.'],
+  ['Qu\'est-ce qu\'un flux ?', 'Un déplacement de personnes, de marchandises, de capitaux ou d\'informations', 'Un type de relief', 'Une roche volcanique', 'Un instrument de mesure', '> Les cartes de flux utilisent des flèches.'],
+  ['Qu\'est-ce qu\'un croquis en géographie ?', 'Une représentation simplifiée d\'un espace pour montrer son organisation', 'Une photographie aérienne', 'Un tableau statistique', 'Un texte de loi', '> Il comporte une légende organisée et un titre.'],
+  ['Qu\'est-ce qu\'une zone industrielle ?', 'Un espace aménagé pour accueillir des usines', 'Une réserve de faune', 'Un quartier résidentiel', 'Une plantation de cacao', '> Douala possède les zones industrielles de Bassa et de Bonabéri.'],
+  ['Qu\'est-ce qu\'un espace touristique ?', 'Un espace aménagé pour accueillir des visiteurs', 'Une zone interdite', 'Une usine', 'Une mine', '> Les plages de Kribi et le parc de Waza en sont des exemples.'],
+  ['Qu\'est-ce qu\'un espace protégé ?', 'Un espace où les activités humaines sont limitées pour préserver la nature', 'Un quartier sécurisé par la police', 'Un entrepôt', 'Une zone franche', '> Parcs nationaux et réserves de faune en font partie.'],
+  ['Quel type d\'espace domine dans l\'Est du Cameroun ?', 'Un espace forestier peu peuplé', 'Un espace urbain très dense', 'Un espace désertique', 'Un espace industriel', '> L\'exploitation du bois et les mines y sont les principales activités.'],
+  ['Qu\'est-ce que la littoralisation ?', 'La concentration des hommes et des activités sur les côtes', 'L\'éloignement des populations de la mer', 'La construction de routes en montagne', 'La déforestation de l\'intérieur', '> Elle s\'explique par les ports et les échanges maritimes.'],
+  ['Qu\'est-ce qu\'une ville secondaire ?', 'Une ville moyenne qui relaie les grandes métropoles dans sa région', 'Un village abandonné', 'La capitale du pays', 'Un quartier de la capitale', '> Bafoussam, Garoua ou Bamenda sont des villes secondaires du Cameroun.'],
+  ['Qu\'est-ce qu\'un front pionnier ?', 'Un espace en cours de conquête et de mise en valeur', 'Une frontière militaire', 'Un quartier ancien', 'Un fleuve', '> L\'avancée des cultures sur la forêt amazonienne en est un exemple.'],
+  ['Qu\'est-ce qu\'une agglomération ?', 'Une ville-centre et les communes urbaines qui l\'entourent sans interruption du bâti', 'Une plantation', 'Un parc national', 'Une région agricole', '> Les chiffres de population des grandes villes portent souvent sur l\'agglomération.'],
+  ['Quel facteur explique la concentration des industries à Douala ?', 'La présence du port et d\'un grand marché de consommateurs', 'L\'altitude élevée de la ville', 'L\'absence de routes', 'Le climat sec', '> Les matières premières importées y arrivent directement.'],
+  ['Qu\'est-ce qu\'un espace de production agricole spécialisé ?', 'Une région consacrée surtout à une culture ou un élevage', 'Un marché urbain', 'Une ville industrielle', 'Un désert', '> Le Nord cotonnier ou l\'Adamaoua pastoral en sont des exemples.'],
+  ['Comment appelle-t-on les régions qui concentrent les richesses et les pouvoirs dans un pays ?', 'Les régions motrices (ou centres)', 'Les marges', 'Les périphéries délaissées', 'Les déserts', '> Au Cameroun, l\'axe Douala–Yaoundé joue ce rôle.'],
+]);
+
+const AGRI_MONDE = authored([
+  ['Qu\'est-ce que l\'agriculture de subsistance ?', 'Une agriculture qui produit surtout pour nourrir la famille', 'Une agriculture qui exporte toute sa production', 'Une agriculture entièrement mécanisée', 'Une agriculture sous serre', '> Elle domine encore dans une grande partie de l\'Afrique.'],
+  ['Qu\'est-ce que l\'agriculture commerciale ?', 'Une agriculture qui produit pour vendre', 'Une agriculture qui nourrit seulement la famille', 'La cueillette', 'La chasse', '> Elle vise les marchés urbains ou l\'exportation.'],
+  ['Qu\'est-ce que l\'agriculture intensive ?', 'Une agriculture qui cherche de forts rendements sur une surface limitée', 'Une agriculture sur de très grandes surfaces avec peu de moyens', 'La cueillette en forêt', 'L\'élevage nomade', '> Elle utilise engrais, irrigation et machines.'],
+  ['Qu\'est-ce que l\'agriculture extensive ?', 'Une agriculture aux rendements faibles sur de grandes surfaces', 'Une agriculture sous serre', 'Une agriculture très mécanisée sur de petites surfaces', 'La pêche industrielle', '> L\'élevage sur de vastes pâturages en est un exemple.'],
+  ['Qu\'est-ce que l\'irrigation ?', 'L\'apport artificiel d\'eau aux cultures', 'Le drainage des marais', 'La récolte du bois', 'La vente des récoltes', '> Elle permet de cultiver en saison sèche, comme le riz de la SEMRY dans l\'Extrême-Nord.'],
+  ['Quelle céréale est la base de l\'alimentation en Asie des moussons ?', 'Le riz', 'Le mil', 'Le sorgho', "L'orge", '> Il pousse dans des rizières inondées.'],
+  ['Qu\'est-ce que la pêche industrielle ?', 'Une pêche pratiquée avec de grands navires équipés', 'Une pêche à la ligne depuis la rive', 'Une pêche en pirogue', 'Une pêche interdite', '> Elle menace certains stocks de poissons.'],
+  ['Qu\'est-ce que l\'aquaculture ?', 'L\'élevage de poissons et d\'autres animaux aquatiques', 'La pêche en haute mer', 'La culture du cacao', 'La protection des lacs', '> Elle se développe pour répondre à la demande en poisson.'],
+  ['Quelle est la principale cause de la déforestation dans le monde ?', "L'extension des terres agricoles", 'La construction des aéroports', 'Le tourisme de montagne', 'La pêche', '> Soja, palmier à huile et élevage gagnent sur les forêts tropicales.'],
+  ['Qu\'est-ce que les OGM ?', 'Des organismes génétiquement modifiés', 'Des organisations de grands marchés', 'Des outils de géographie moderne', 'Des ordres de gestion minière', '> Certaines cultures de soja et de maïs en Amérique sont génétiquement modifiées.'],
+  ['Quel organisme de l\'ONU s\'occupe de l\'alimentation et de l\'agriculture ?', 'La FAO', "L'OMS", "L'UNESCO", "L'OMC", '> Son siège est à Rome.'],
+  ['Qu\'est-ce que la malnutrition ?', 'Une alimentation déséquilibrée, insuffisante ou mal adaptée', 'Un excès d\'eau potable', 'Une maladie des plantes', 'Une forme d\'irrigation', '> Elle touche surtout les enfants dans les pays pauvres.'],
+  ['Qu\'est-ce qu\'une ressource halieutique ?', 'Une ressource tirée de la pêche', 'Une ressource minière', 'Une ressource forestière', 'Une ressource énergétique', '> Poissons, crustacés et mollusques en font partie.'],
+  ['Quel pays est le premier producteur mondial de cacao ?', "La Côte d'Ivoire", 'Le Brésil', 'Le Cameroun', 'Le Nigeria', '> Elle assure environ 40 % de la production mondiale.'],
+]);
+
 export function topics() {
   const rnd = mulberry32(1002);
   const world = worldQuestions(rnd);
@@ -318,6 +368,8 @@ export function topics() {
     { class: 'f2', file: 'relief-du-monde', id: 2002, topic: 'Relief: Montagnes et formes du relief', questions: [...RELIEF, ...world.ranges] },
     { class: 'f2', file: 'climats-et-vegetation', id: 2003, topic: 'Climats: Éléments du climat et végétation', questions: [...CLIMATS_5E, ...climateVegQuestions(rnd)] },
     { class: 'f2', file: 'population-mondiale', id: 2004, topic: 'Population: La population du monde', questions: POP_5E },
+    { class: 'f6', classes: [6, 10, 11], file: 'les-espaces-geographiques', id: 6006, topic: 'Espaces géographiques: Notions et organisation', questions: ESPACES },
+    { class: 'f5', file: 'agricultures-et-peche', id: 5006, topic: 'Ressources et développement: Agricultures et pêche', questions: AGRI_MONDE },
     { class: 'f5', file: 'les-grands-biomes', id: 5001, topic: 'Milieux naturels: Les grands biomes', questions: biomeQuestions(rnd) },
     { class: 'f5', file: 'milieux-et-risques', id: 5002, topic: 'Milieux naturels: Exploitation et risques', questions: MILIEUX_2 },
     { class: 'f5', file: 'dynamiques-demographiques', id: 5003, topic: 'Démographie: Dynamiques et politiques', questions: DEMO_2 },

@@ -407,6 +407,7 @@ export function topics() {
     { class: 'f5', file: 'calculs-demographiques', id: 5051, topic: 'Démographie: Calculs démographiques', questions: [...f5rates, ...densitySet(51, 10)] },
     { class: 'f5', file: 'diagrammes-ombrothermiques', id: 5052, topic: 'Climatologie: Diagrammes et amplitudes', questions: [...stations(52, 8, 'geo-f5-climat'), ...ampSet(53, 6), ...altSet(54, 8)] },
     { class: 'f5', file: 'taux-d-urbanisation', id: 5053, topic: 'Urbanisation: Le taux d\'urbanisation', questions: urb },
+    { class: 'f5', file: 'longitudes-et-fuseaux', id: 5055, topic: 'Cartographie: Longitude et heure solaire', questions: [...timeSet(55, 16), ...[15, 30, 45, 75, 90, 135, 180].map(hoursForDegrees)] },
     { class: 'f5', file: 'echelles-et-distances', id: 5054, topic: 'Cartographie: Échelles et distances', questions: [...f5.real, ...f5.map, ...f5.sc] },
   ];
 }

@@ -367,6 +367,30 @@ const PREMIERE_ECO = authored([
   ['Quel est le rôle du tourisme dans l\'économie camerounaise ?', 'Il apporte des devises et crée des emplois', 'Il est interdit', 'Il n\'a aucun effet', 'Il remplace l\'agriculture', '> Plages de Kribi et Limbé, parcs de Waza et de la Bénoué, chefferies de l\'Ouest attirent des visiteurs.'],
 ]);
 
+
+const SITUATION = authored([
+  ['Dans quelle partie de l\'Afrique se trouve le Cameroun ?', "En Afrique centrale, au fond du golfe de Guinée", "En Afrique du Nord, au bord de la Méditerranée", "En Afrique australe", "En Afrique de l'Est, au bord de l'océan Indien", '> Il fait le lien entre l\'Afrique de l\'Ouest et l\'Afrique centrale.'],
+  ['Quel pays voisin du Cameroun a la plus longue frontière commune avec lui ?', 'Le Nigeria', 'Le Gabon', 'La Guinée équatoriale', 'Le Congo', '> La frontière avec le Nigeria va du golfe de Guinée au lac Tchad.'],
+  ['Combien de pays ont une frontière terrestre avec le Cameroun ?', '6', '4', '8', '10', '> Nigeria, Tchad, Centrafrique, Congo, Gabon et Guinée équatoriale.'],
+  ['Quelle presqu\'île, attribuée au Cameroun par la Cour internationale de justice en 2002, a été rétrocédée par le Nigeria ?', 'Bakassi', 'Cap Vert', 'Bioko', 'Manoka', '> La rétrocession s\'est faite après l\'accord de Greentree (2006) ; elle a été achevée en 2008.'],
+  ['Quelle île, en face de la côte camerounaise, appartient à la Guinée équatoriale ?', 'Bioko', 'Madagascar', 'Zanzibar', 'Manoka', '> Malabo, la capitale équato-guinéenne, se trouve sur cette île.'],
+  ['Environ combien de kilomètres de côtes le Cameroun possède-t-il ?', 'Environ 400 km', 'Environ 40 km', 'Environ 4 000 km', 'Aucun', '> Sa côte sur le golfe de Guinée mesure un peu plus de 400 km.'],
+  ['Quelle est la distance approximative entre l\'extrême sud et l\'extrême nord du Cameroun ?', 'Environ 1 200 km', 'Environ 120 km', 'Environ 5 000 km', 'Environ 12 000 km', '> Du Ntem au lac Tchad, le pays s\'étend sur plus de 10° de latitude.'],
+  ['Quel fuseau horaire le Cameroun utilise-t-il ?', 'GMT + 1 heure', 'GMT − 1 heure', 'GMT + 3 heures', 'GMT', '> Quand il est midi à Londres en hiver, il est 13 h à Yaoundé.'],
+  ['Dans quel département se trouve Yaoundé ?', 'Le Mfoundi', 'Le Wouri', 'La Mifi', 'La Vina', '> Le Wouri est le département de Douala.'],
+  ['Quelle ville est la capitale de la région du Sud-Ouest ?', 'Buea', 'Limbé', 'Kumba', 'Tiko', '> Limbé est le chef-lieu du département du Fako.'],
+  ['Comment s\'appelle la ville anglophone la plus peuplée du Cameroun ?', 'Bamenda', 'Buea', 'Kumbo', 'Mamfe', '> Bamenda est le chef-lieu de la région du Nord-Ouest.'],
+  ['Quel nom donne-t-on souvent à la ville de Yaoundé en raison de son relief ?', 'La ville aux sept collines', 'La ville des lacs', 'La ville des plaines', 'La ville des volcans', '> Le mont Mbankolo et le mont Fébé dominent la ville.'],
+  ['Quelle ville est le chef-lieu de la région de l\'Adamaoua et le terminus du Transcamerounais ?', 'Ngaoundéré', 'Garoua', 'Bertoua', 'Maroua', '> Le chemin de fer y arrive depuis Douala et Yaoundé.'],
+  ['Quelle ville touristique du Sud est réputée pour ses plages et les chutes de la Lobé ?', 'Kribi', 'Maroua', 'Bafoussam', 'Garoua', '> Kribi abrite aussi le port en eau profonde.'],
+  ['Dans quelle ville de l\'Ouest se trouve le palais des sultans bamoun ?', 'Foumban', 'Dschang', 'Mbouda', 'Bafang', '> Foumban est le chef-lieu du département du Noun.'],
+  ['Quelle ville du Littoral est un carrefour de la culture de la banane dans le Moungo ?', 'Nkongsamba', 'Yabassi', 'Édéa', 'Kribi', '> Le Moungo, aux sols volcaniques, porte de grandes bananeraies.'],
+  ['Quel département du Littoral porte le nom du fleuve qui arrose Douala ?', 'Le Wouri', 'Le Nkam', 'Le Moungo', 'La Sanaga-Maritime', '> Douala est bâtie sur l\'estuaire du Wouri.'],
+  ['Quelle ville de l\'Est est le principal centre de la région forestière, sur la route de Bangui ?', 'Bertoua', 'Ebolowa', 'Buea', 'Bafoussam', '> C\'est le chef-lieu de la région de l\'Est.'],
+  ['Dans quelle région se trouve la ville de Garoua-Boulaï, à la frontière centrafricaine ?', "L'Est", 'Le Nord', 'Le Sud', 'Le Littoral', '> Elle est une étape importante du corridor Douala–Bangui.'],
+  ['Quelle ville de l\'Extrême-Nord se trouve au pied des monts Mandara ?', 'Mokolo', 'Kousséri', 'Yagoua', 'Maga', '> Mokolo est le chef-lieu du Mayo-Tsanaga.'],
+]);
+
 export function topics() {
   const rnd = mulberry32(4004);
   const deps = departmentQuestions(rnd);
@@ -390,6 +414,8 @@ export function topics() {
     { class: 'f4', file: 'industrie-energie-et-mines', id: 4009, topic: 'Économie: Industrie, énergie et mines', questions: [...companies, ...INDUSTRY] },
     { class: 'f4', file: 'transports-et-communications', id: 4010, topic: 'Économie: Transports et communications', questions: TRANSPORT },
     { class: 'f4', file: 'le-cameroun-dans-la-cemac', id: 4011, topic: 'CEMAC: Le Cameroun dans la CEMAC', questions: [...CEMAC, ...cemacCaps] },
+    { class: 'f4', file: 'situation-et-villes', id: 4012, topic: 'Cameroun: Situation, frontières et villes', questions: SITUATION },
+    { class: 'f6', classes: P, file: 'cameroun-regions-et-energie', id: 6005, topic: 'Cameroun économique: Régions, énergie et intégration', questions: [...regions.slice(0, 10), ...water.filter((q) => /barrage/.test(q.question)), ...CEMAC] },
     { class: 'f6', classes: P, file: 'cameroun-economique-secteurs', id: 6001, topic: 'Cameroun économique: Secteurs et atouts', questions: [...PREMIERE_ECO, ...INDUSTRY.slice(0, 6), ...TRANSPORT.slice(0, 6)] },
     { class: 'f6', classes: P, file: 'cameroun-economique-agriculture-et-industrie', id: 6002, topic: 'Cameroun économique: Bassins agricoles et industries', questions: [...crops, ...companies, ...AGRI.slice(2, 9)] },
   ];
