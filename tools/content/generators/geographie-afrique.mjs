@@ -182,7 +182,7 @@ const CLIMATES = authored([
   ['Quel climat règne au Sahara ?', 'Le climat désertique', 'Le climat équatorial', 'Le climat méditerranéen', 'Le climat tropical humide', '> Il y tombe moins de 100 mm de pluie par an.'],
   ['Que sont les hautes terres d\'Afrique de l\'Est ?', 'Des plateaux et montagnes élevés, au climat plus frais', 'Des plaines au niveau de la mer', 'Des déserts de sable', 'Des marécages', '> L\'altitude adoucit le climat au Kenya et en Éthiopie.'],
   ['Pourquoi les rives du golfe de Guinée ont-elles des mangroves ?', 'Les côtes sont basses, vaseuses et soumises aux marées', 'Il y fait très froid', 'Il n\'y pleut jamais', 'Ce sont des montagnes', '> Les palétuviers supportent l\'eau salée.'],
-  ['Quel animal est typique de la savane africaine ?', 'La girafe', "L'ours polaire", 'Le pingouin', 'Le renne'],
+  ['Quel animal est typique de la savane africaine ?', 'La girafe', "L'ours polaire", 'Le pingouin', 'Le renne', '> Girafes, zèbres, lions et éléphants vivent dans les savanes d\'Afrique.'],
   ['Quel est le principal problème de la forêt équatoriale africaine ?', 'La déforestation', 'Le gel', 'La sécheresse permanente', 'Les ouragans de neige', '> L\'exploitation du bois et l\'agriculture sur brûlis réduisent la forêt.'],
   ['Quelle est la plus grande île d\'Afrique ?', 'Madagascar', 'Maurice', 'Bioko', 'Zanzibar', '> Madagascar, dans l\'océan Indien, est l\'une des plus grandes îles du monde.'],
   ['Quelle est la superficie approximative de l\'Afrique ?', 'Environ 30 millions de km²', 'Environ 3 millions de km²', 'Environ 300 millions de km²', 'Environ 10 millions de km²', '> C\'est le troisième continent par la superficie, après l\'Asie et l\'Amérique.'],

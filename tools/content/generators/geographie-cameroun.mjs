@@ -181,11 +181,14 @@ function waterQuestions(rnd) {
 
 function reliefQuestions(rnd) {
   const qs = [];
+  // Reliefs that reach into a neighbouring region keep that region out of the wrong choices.
+  const NEAR = { 'les monts Mandara': ['Nord'], 'les monts Bamboutos': ['Nord-Ouest'], "le plateau de l'Adamaoua": ['Nord', 'Nord-Ouest', 'Ouest', 'Est', 'Centre'] };
   for (const [name, key, note] of MOUNTAINS) {
     const x = byKey[key];
+    const pool = REGIONS.filter((y) => !(NEAR[name] ?? []).includes(y.r)).map(regionAnswer);
     qs.push({
       question: `Dans quelle région du Cameroun se trouve${name.startsWith('les') ? 'nt' : ''} ${name} ?`,
-      answers: [regionAnswer(x), ...distractors(regionAnswer(x), REGION_ANSWERS, 3, rnd)],
+      answers: [regionAnswer(x), ...distractors(regionAnswer(x), pool, 3, rnd)],
       explanation: note,
     });
   }
@@ -334,7 +337,7 @@ const CEMAC = authored([
   ['Que signifie le sigle CEMAC ?', "Communauté économique et monétaire de l'Afrique centrale", "Commission économique des marchés de l'Afrique centrale", "Communauté des États membres de l'Afrique du Centre", "Conseil économique et monétaire de l'Afrique du Cameroun", '> Elle a succédé à l\'UDEAC.'],
   ['En quelle année le traité créant la CEMAC a-t-il été signé ?', '1994', '1960', '1975', '2002', '> Il a été signé à N\'Djamena en mars 1994.'],
   ['Quelle organisation régionale la CEMAC a-t-elle remplacée ?', "L'UDEAC", 'La CEDEAO', "L'UEMOA", 'La SADC', '> L\'UDEAC (Union douanière et économique de l\'Afrique centrale) datait de 1964.'],
-  ['Dans quelle ville se trouve le siège de la Commission de la CEMAC ?', 'Bangui', 'Yaoundé', 'Libreville', 'Douala'],
+  ['Dans quelle ville se trouve le siège de la Commission de la CEMAC ?', 'Bangui', 'Yaoundé', 'Libreville', 'Douala', '> Bangui, capitale de la Centrafrique, accueille la Commission ; la BEAC est à Yaoundé.'],
   ['Où se trouve le siège de la BEAC, la banque centrale des pays de la CEMAC ?', 'Yaoundé', 'Bangui', 'Malabo', "N'Djamena", '> La BEAC émet le franc CFA d\'Afrique centrale.'],
   ['Quelle est la monnaie commune des pays de la CEMAC ?', 'Le franc CFA', 'Le naira', 'Le dollar', 'Le dinar', '> Le franc CFA d\'Afrique centrale a une parité fixe avec l\'euro.'],
   ['Lequel de ces pays n\'est pas membre de la CEMAC ?', 'Le Nigeria', 'Le Gabon', 'Le Tchad', 'Le Congo', '> Le Nigeria est membre de la CEDEAO.'],

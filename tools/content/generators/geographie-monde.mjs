@@ -158,7 +158,7 @@ const CHINE = authored([
 
 const JAPON = authored([
   ['Quelle est la capitale du Japon ?', 'Tokyo', 'Osaka', 'Kyoto', 'Pékin', '> Tokyo est aussi la plus grande ville du pays.'],
-  ['Quelle est la monnaie du Japon ?', 'Le yen', 'Le yuan', 'Le won', 'Le dollar'],
+  ['Quelle est la monnaie du Japon ?', 'Le yen', 'Le yuan', 'Le won', 'Le dollar', '> Le yuan est chinois et le won sud-coréen.'],
   ['Quelles sont les quatre grandes îles du Japon ?', 'Honshu, Hokkaido, Kyushu et Shikoku', 'Java, Sumatra, Bornéo et Célèbes', 'Luçon, Mindanao, Cebu et Bohol', 'Sicile, Sardaigne, Corse et Crète', '> Honshu est la plus grande et la plus peuplée.'],
   ['Quel est le principal handicap naturel du Japon ?', 'Un relief montagneux et de nombreux risques (séismes, volcans, tsunamis)', 'Un immense désert', 'Un climat équatorial', 'L\'absence de côtes', '> Les plaines littorales, étroites, concentrent hommes et activités.'],
   ['Quelle catastrophe a frappé le Japon le 11 mars 2011 ?', 'Un séisme et un tsunami, suivis de l\'accident nucléaire de Fukushima', 'Une éruption du Vésuve', 'Un ouragan tropical sur Tokyo', 'Une sécheresse de dix ans', '> La vague a ravagé la côte nord-est de Honshu.'],
@@ -191,7 +191,7 @@ const UE = authored([
 const RUSSIE = authored([
   ['Quel est le plus vaste pays du monde ?', 'La Russie', 'Le Canada', 'La Chine', 'Les États-Unis', '> Elle couvre plus de 17 millions de km².'],
   ['Quelle est la capitale de la Russie ?', 'Moscou', 'Saint-Pétersbourg', 'Vladivostok', 'Kiev', '> Saint-Pétersbourg a été capitale de l\'Empire russe.'],
-  ['Quelle est la monnaie de la Russie ?', 'Le rouble', 'Le dollar', "L'euro", 'Le yuan'],
+  ['Quelle est la monnaie de la Russie ?', 'Le rouble', 'Le dollar', "L'euro", 'Le yuan', '> Le rouble est la monnaie russe depuis des siècles.'],
   ['Quelle voie ferrée relie Moscou à Vladivostok ?', 'Le Transsibérien', 'Le Transcamerounais', 'Le Transsaharien', "L'Orient-Express", '> Elle mesure plus de 9 000 km.'],
   ['Quelles sont les principales ressources exportées par la Russie ?', 'Le pétrole et le gaz naturel', 'Le cacao et le café', 'Les bananes et le thé', 'Les voitures et les ordinateurs', '> Ces hydrocarbures viennent surtout de Sibérie occidentale.'],
   ['Quel est le plus long fleuve d\'Europe, qui coule en Russie ?', 'La Volga', 'Le Danube', 'Le Rhin', "L'Ob", '> Elle se jette dans la mer Caspienne.'],
@@ -219,9 +219,9 @@ const EMERGENTS = authored([
   ['Comment appelle-t-on les quartiers pauvres et spontanés des villes brésiliennes ?', 'Les favelas', 'Les townships', 'Les banlieues pavillonnaires', 'Les keiretsu', '> Les townships sont les quartiers créés pour les Noirs sous l\'apartheid en Afrique du Sud.'],
   ['Quel pays émergent d\'Amérique latine est voisin des États-Unis ?', 'Le Mexique', 'Le Brésil', "L'Argentine", 'Le Chili', '> Il est membre de l\'ACEUM avec les États-Unis et le Canada.'],
   ['Quelle grande entreprise brésilienne construit des avions ?', 'Embraer', 'Airbus', 'Boeing', 'Toyota', '> Elle est l\'un des premiers constructeurs mondiaux d\'avions régionaux.'],
-  ['Quel est l\'unique pays africain parmi les cinq BRICS d\'origine ?', "L'Afrique du Sud", 'Le Nigeria', "L'Égypte", 'Le Cameroun'],
+  ['Quel est l\'unique pays africain parmi les cinq BRICS d\'origine ?', "L'Afrique du Sud", 'Le Nigeria', "L'Égypte", 'Le Cameroun', '> Elle a rejoint le Brésil, la Russie, l\'Inde et la Chine en 2011.'],
   ['Quelle est la monnaie de l\'Inde ?', 'La roupie', 'Le yuan', 'Le real', 'Le rand', '> Le real est la monnaie du Brésil, le rand celle de l\'Afrique du Sud.'],
-  ['Quelle est la monnaie de l\'Afrique du Sud ?', 'Le rand', 'Le real', 'Le naira', 'Le franc CFA'],
+  ['Quelle est la monnaie de l\'Afrique du Sud ?', 'Le rand', 'Le real', 'Le naira', 'Le franc CFA', '> Le real est brésilien et le naira nigérian.'],
 ]);
 
 const AFRIQUE_MONDE = authored([
