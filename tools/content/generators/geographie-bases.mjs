@@ -208,8 +208,8 @@ const BIOMES = [
   ['la savane', 'tropical à saison sèche', 'une grande partie de l\'Afrique, du Brésil et de l\'Inde'],
   ['la steppe', 'semi-aride', 'le Sahel et l\'Asie centrale'],
   ['le désert', 'aride', 'le Sahara, le Kalahari et l\'Arabie'],
-  ['la toundra', 'polaire', 'le nord du Canada et de la Russie'],
-  ['la taïga', 'continental froid', 'la Sibérie et le Canada'],
+  ['la toundra', 'polaire', 'les rivages de l\'océan Arctique (extrême nord du Canada et de la Russie)'],
+  ['la taïga', 'continental froid', 'la Scandinavie, la Sibérie du Sud et le centre du Canada'],
   ['la forêt de feuillus', 'tempéré océanique', 'l\'Europe de l\'Ouest'],
   ['le maquis', 'méditerranéen', 'les rives de la Méditerranée'],
 ];

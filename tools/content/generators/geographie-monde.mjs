@@ -10,13 +10,13 @@ const T = [7, 8, 9];
 
 // Cities of the powers and emerging countries: [city, country].
 const CITIES = [
-  ['New York', 'Les États-Unis'], ['Chicago', 'Les États-Unis'], ['Los Angeles', 'Les États-Unis'], ['Houston', 'Les États-Unis'], ['Détroit', 'Les États-Unis'], ['Seattle', 'Les États-Unis'],
-  ['Shanghai', 'La Chine'], ['Shenzhen', 'La Chine'], ['Canton (Guangzhou)', 'La Chine'], ['Wuhan', 'La Chine'], ['Chongqing', 'La Chine'],
-  ['Osaka', 'Le Japon'], ['Nagoya', 'Le Japon'], ['Yokohama', 'Le Japon'], ['Kobe', 'Le Japon'], ['Sapporo', 'Le Japon'],
-  ['Saint-Pétersbourg', 'La Russie'], ['Vladivostok', 'La Russie'], ['Novossibirsk', 'La Russie'], ['Mourmansk', 'La Russie'],
-  ['São Paulo', 'Le Brésil'], ['Rio de Janeiro', 'Le Brésil'], ['Manaus', 'Le Brésil'],
-  ['Bombay (Mumbai)', "L'Inde"], ['Bangalore', "L'Inde"], ['Calcutta (Kolkata)', "L'Inde"],
-  ['Johannesburg', "L'Afrique du Sud"], ['Le Cap', "L'Afrique du Sud"], ['Durban', "L'Afrique du Sud"],
+  ['New York', 'Les États-Unis', "première ville du pays et grande place financière (Wall Street)"], ['Chicago', 'Les États-Unis', "grande métropole des Grands Lacs"], ['Los Angeles', 'Les États-Unis', "métropole de Californie, capitale du cinéma (Hollywood)"], ['Houston', 'Les États-Unis', "capitale du pétrole, au Texas"], ['Détroit', 'Les États-Unis', "berceau de l'industrie automobile américaine"], ['Seattle', 'Les États-Unis', "port du Pacifique où sont nés Boeing et Amazon"],
+  ['Shanghai', 'La Chine', "capitale économique et premier port à conteneurs du monde"], ['Shenzhen', 'La Chine', "première zone économique spéciale (1980), près de Hong Kong"], ['Canton (Guangzhou)', 'La Chine', "métropole du delta de la rivière des Perles"], ['Wuhan', 'La Chine', "grande ville industrielle sur le Yangzi"], ['Chongqing', 'La Chine', "métropole de l'intérieur, en amont des Trois-Gorges"],
+  ['Osaka', 'Le Japon', "deuxième pôle urbain du pays, sur la mégalopole du Tokaido"], ['Nagoya', 'Le Japon', "ville de l'automobile (Toyota), sur le Tokaido"], ['Yokohama', 'Le Japon', "grand port voisin de Tokyo"], ['Kobe', 'Le Japon', "grand port de la baie d'Osaka"], ['Sapporo', 'Le Japon', "principale ville de l'île de Hokkaido"],
+  ['Saint-Pétersbourg', 'La Russie', "ancienne capitale impériale, port sur la Baltique"], ['Vladivostok', 'La Russie', "terminus du Transsibérien, port du Pacifique"], ['Novossibirsk', 'La Russie', "principale ville de Sibérie"], ['Mourmansk', 'La Russie', "port arctique libre de glaces grâce à un courant chaud"],
+  ['São Paulo', 'Le Brésil', "première métropole et cœur économique du pays"], ['Rio de Janeiro', 'Le Brésil', "ancienne capitale, grande ville touristique"], ['Manaus', 'Le Brésil', "métropole de l'Amazonie, zone franche industrielle"],
+  ['Bombay (Mumbai)', "L'Inde", "capitale économique et ville de Bollywood"], ['Bangalore', "L'Inde", "« Silicon Valley » du pays"], ['Calcutta (Kolkata)', "L'Inde", "grande métropole du delta du Gange"],
+  ['Johannesburg', "L'Afrique du Sud", "métropole du Gauteng, née des mines d'or"], ['Le Cap', "L'Afrique du Sud", "port du sud-ouest, siège du Parlement"], ['Durban', "L'Afrique du Sud", "premier port du pays, sur l'océan Indien"],
 ];
 const COUNTRIES = ['Les États-Unis', 'La Chine', 'Le Japon', 'La Russie', 'Le Brésil', "L'Inde", "L'Afrique du Sud"];
 
@@ -40,8 +40,8 @@ const PLACES = [
 
 function placeQuestions(rnd) {
   const qs = [];
-  for (const [city, c] of CITIES) {
-    qs.push({ question: `Dans quel pays se trouve la ville de ${city} ?`, answers: [c, ...distractors(c, COUNTRIES, 3, rnd)], explanation: `${city} se trouve ${c.replace(/^Les /, 'aux ').replace(/^Le /, 'au ').replace(/^La /, 'en ').replace(/^L'/, 'en ')}.` });
+  for (const [city, c, note] of CITIES) {
+    qs.push({ question: `Dans quel pays se trouve la ville de ${city} ?`, answers: [c, ...distractors(c, COUNTRIES, 3, rnd)], explanation: `${city} se trouve ${c.replace(/^Les /, 'aux ').replace(/^Le /, 'au ').replace(/^La /, 'en ').replace(/^L'/, 'en ')} : ${note}.` });
   }
   for (const [p, c, note] of PLACES) {
     qs.push({ question: `Dans quel pays se trouve ${p} ?`, answers: [c, ...distractors(c, COUNTRIES, 3, rnd)], explanation: note });
