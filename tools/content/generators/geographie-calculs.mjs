@@ -238,6 +238,44 @@ function wettestQuestion(st, n) {
   };
 }
 
+
+// Compass rose with a red arrow pointing to one of the eight directions (0° = north, clockwise).
+function roseQuestion(n, deg) {
+  const c = 80, r = 60;
+  const pt = (a, len) => [c + len * Math.sin((a * Math.PI) / 180), c - len * Math.cos((a * Math.PI) / 180)].map((v) => v.toFixed(1)).join(',');
+  let svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 160" font-family="sans-serif" font-size="14"><rect width="160" height="160" fill="#fff"/>`;
+  svg += `<circle cx="${c}" cy="${c}" r="${r}" fill="none" stroke="#888"/>`;
+  for (let a = 0; a < 360; a += 45) svg += `<line x1="${c}" y1="${c}" x2="${pt(a, a % 90 ? r * 0.6 : r).split(',')[0]}" y2="${pt(a, a % 90 ? r * 0.6 : r).split(',')[1]}" stroke="#555" stroke-width="${a % 90 ? 1 : 2}"/>`;
+  svg += `<text x="${c}" y="14" text-anchor="middle" font-weight="bold">N</text>`;
+  const [x2, y2] = pt(deg, r - 4).split(',');
+  const tipL = pt(deg - 8, r - 16), tipR = pt(deg + 8, r - 16);
+  svg += `<line x1="${c}" y1="${c}" x2="${x2}" y2="${y2}" stroke="#d0342c" stroke-width="4"/><polygon points="${x2},${y2} ${tipL} ${tipR}" fill="#d0342c"/></svg>`;
+  const d = DIRS[deg / 45];
+  return {
+    question: `Sur la rose des vents n° ${n}, seul le nord (N) est indiqué. Quelle direction montre la flèche rouge ?`,
+    answers: uniq(cap(withArticle(d)), [DIRS[(deg / 45 + 4) % 8], DIRS[(deg / 45 + 2) % 8], DIRS[(deg / 45 + 6) % 8], DIRS[(deg / 45 + 1) % 8]].map((x) => cap(withArticle(x)))),
+    explanation: `En tournant dans le sens des aiguilles d'une montre à partir du nord : nord-est, est, sud-est, sud, sud-ouest, ouest, nord-ouest. La flèche est à ${deg}° du nord : ${withArticle(d)}.`,
+    figure: { name: `geo-f1-rose-${String(n).padStart(2, '0')}.svg`, svg },
+    check: { kind: 'arrow', deg },
+  };
+}
+
+// Graphic scale: a bar of 3 segments of 1 cm (drawn 40 units) labelled every `km` kilometres.
+function barQuestion(n, km, d, prefix) {
+  let svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 60" font-family="sans-serif" font-size="11"><rect width="200" height="60" fill="#fff"/>`;
+  for (let i = 0; i < 3; i++) svg += `<rect x="${20 + i * 40}" y="20" width="40" height="8" fill="${i % 2 ? '#fff' : '#222'}" stroke="#222"/>`;
+  for (let i = 0; i <= 3; i++) svg += `<text x="${20 + i * 40}" y="44" text-anchor="middle">${fr(i * km)}</text>`;
+  svg += `<text x="165" y="44">km</text><text x="20" y="14">1 segment = 1 cm</text></svg>`;
+  const real = d * km;
+  return {
+    question: `L'échelle graphique n° ${n} accompagne une carte. Sur cette carte, deux villages sont à ${fr(d)} cm l'un de l'autre. Quelle est la distance réelle ?`,
+    answers: uniq(`${fr(real)} km`, [`${fr(km)} km`, `${fr(real * 10)} km`, `${fr(d + km)} km`, `${fr(real / 10)} km`]),
+    explanation: `Chaque segment de 1 cm représente ${fr(km)} km ; ${fr(d)} × ${fr(km)} = ${fr(real)} km.`,
+    figure: { name: `${prefix}-${String(n).padStart(2, '0')}.svg`, svg },
+    check: { kind: 'bar', km, d },
+  };
+}
+
 // ---------------------------------------------------------------------------
 // solve: recomputes each key by its own road
 // ---------------------------------------------------------------------------
@@ -266,6 +304,8 @@ export function solve(c) {
     case 'urban': return `${fr(Math.round((c.urban / c.total) * 1e6) / 1e4)} %`;
     case 'alt': return `${fr(Math.round((c.t0 - (c.alt * 6) / 1000) * 100) / 100)} °C`;
     case 'amp': return `${fr(c.hot - c.cold)} °C`;
+    case 'arrow': { const names = ['Le nord', 'Le nord-est', "L'est", 'Le sud-est', 'Le sud', 'Le sud-ouest', "L'ouest", 'Le nord-ouest']; return names[Math.round(c.deg / 45) % 8]; }
+    case 'bar': return `${fr(c.km * c.d)} km`;
     case 'dry': return String(c.P.filter((p, i) => p <= 2 * c.T[i]).length);
     case 'wettest': { let best = 0; c.P.forEach((p, i) => { if (p > c.P[best]) best = i; }); return cap(MONTH_NAMES[best]); }
     default: return undefined;
@@ -400,6 +440,10 @@ export function topics() {
     { class: 'f1', file: 'calcul-des-distances-reelles', id: 1051, topic: 'Cartes et échelles: Calculer une distance réelle', questions: f1.real },
     { class: 'f1', file: 'distance-sur-la-carte-et-echelle', id: 1052, topic: 'Cartes et échelles: Distance sur la carte et échelle', questions: [...f1.map, ...f1.sc] },
     { class: 'f1', file: 'se-reperer-avec-les-points-cardinaux', id: 1053, topic: 'Orientation: Se repérer avec les points cardinaux', questions: [...turns, ...DIRS.map(opposite)] },
+    { class: 'f1', file: 'rose-des-vents-et-echelle-graphique', id: 1055, topic: 'Orientation: Rose des vents et échelle graphique', questions: [
+      ...[0, 45, 90, 135, 180, 225, 270, 315].map((deg, i) => roseQuestion(i + 1, [135, 270, 45, 315, 180, 0, 225, 90][i])),
+      ...[[5, 3], [2, 7], [10, 4], [20, 2.5], [50, 3], [1, 6], [25, 4], [100, 2]].map(([km, d], i) => barQuestion(i + 1, km, d, 'geo-f1-echelle')),
+    ] },
     { class: 'f1', file: 'longitude-et-heure', id: 1054, topic: 'La Terre: Longitude et heure', questions: [...timeSet(11, 14), ...[15, 30, 45, 60, 90, 120, 180].map(hoursForDegrees)] },
     { class: 'f2', file: 'lire-un-diagramme-ombrothermique', id: 2051, topic: 'Climats: Lire un diagramme ombrothermique', questions: [...stations(21, 8, 'geo-f2-climat'), ...ampSet(22, 6)] },
     { class: 'f2', file: 'altitude-et-temperature', id: 2052, topic: 'Relief: Altitude et température', questions: altSet(23, 12) },
