@@ -242,6 +242,21 @@ const ENSEMBLE_FACTS = authored([
   ['Quel est le principal handicap des pays du Sahel ?', 'La sécheresse et l\'enclavement', 'Le froid', 'La trop grande pluviométrie', 'Le manque de terres', '> Le Mali, le Niger et le Burkina Faso sont enclavés et semi-arides.'],
 ]);
 
+
+const POLES = authored([
+  ['Quelles sont les trois premières économies d\'Afrique ?', "Le Nigeria, l'Afrique du Sud et l'Égypte", 'Le Tchad, le Niger et le Mali', 'Le Lesotho, le Burundi et les Comores', 'Le Gabon, le Congo et la Centrafrique', '> Leur PIB dépasse largement celui des autres pays du continent.'],
+  ['Quel grand port égyptien se trouve sur la Méditerranée, à l\'ouest du delta du Nil ?', 'Alexandrie', 'Casablanca', 'Tunis', 'Dakar', '> Alexandrie, fondée dans l\'Antiquité, reste le principal port égyptien.'],
+  ['Quelle ville est la capitale économique du Maroc ?', 'Casablanca', 'Rabat', 'Marrakech', 'Fès', '> Rabat est la capitale politique.'],
+  ['Quel port marocain, sur le détroit de Gibraltar, est devenu l\'un des plus grands ports à conteneurs d\'Afrique ?', 'Tanger Med', 'Agadir', 'Casablanca', 'Essaouira', '> Il profite du passage des grandes routes maritimes entre l\'Atlantique et la Méditerranée.'],
+  ['Quelle ville est le cœur économique du Kenya et de l\'Afrique de l\'Est ?', 'Nairobi', 'Mombasa', 'Kisumu', 'Arusha', '> Mombasa est le grand port du Kenya.'],
+  ['Quel port d\'Afrique de l\'Est dessert l\'Ouganda, le Rwanda et le Burundi ?', 'Mombasa', 'Dakar', 'Douala', 'Lagos', '> Ces pays enclavés dépendent des ports de l\'océan Indien (Mombasa, Dar es Salaam).'],
+  ['Quelle est la grande métropole économique de l\'Afrique de l\'Ouest francophone, en Côte d\'Ivoire ?', 'Abidjan', 'Yamoussoukro', 'Bamako', 'Niamey', '> Son port est l\'un des plus actifs de la région.'],
+  ['Quelle région du Nigeria concentre la production de pétrole ?', 'Le delta du Niger', 'Le plateau de Jos', 'La région de Kano', 'Le bassin du lac Tchad', '> L\'exploitation y provoque aussi de graves pollutions.'],
+  ['Quel pays d\'Afrique australe est un grand producteur de diamants, au très faible peuplement ?', 'Le Botswana', 'Le Malawi', 'Le Lesotho', 'Le Mozambique', '> Le Kalahari couvre une grande partie de son territoire.'],
+  ['Quelle est la principale richesse de l\'économie gabonaise ?', 'Le pétrole, avec le bois et le manganèse', 'Le coton', 'Le cacao uniquement', 'Le tourisme de neige', '> Le Gabon est peu peuplé et riche en ressources.'],
+  ['Quelle est la principale ressource d\'exportation du Tchad depuis 2003 ?', 'Le pétrole', 'Le café', 'Le cacao', 'Le thé', '> Il est exporté par l\'oléoduc Tchad–Cameroun jusqu\'à Kribi.'],
+]);
+
 export function topics() {
   const rnd = mulberry32(3003);
   const caps = capitalQuestions(rnd);
@@ -260,6 +275,7 @@ export function topics() {
     { class: 'f3', file: 'peuplement-et-villes', id: 3007, topic: 'Afrique: Peuplement, villes et migrations', questions: POPULATION },
     { class: 'f6', classes: P, file: 'afrique-grands-ensembles', id: 6003, topic: "L'Afrique: Les grands ensembles régionaux", questions: [...ensembles, ...ENSEMBLE_FACTS] },
     { class: 'f7', classes: [7, 8, 9], file: 'afrique-integration-et-ressources', id: 7012, topic: "L'Afrique dans le monde: Intégration régionale et ressources", questions: [...ORGS, ...resources, ...ENSEMBLE_FACTS] },
+    { class: 'f6', classes: P, file: 'afrique-poles-et-ressources', id: 6007, topic: "L'Afrique: Pôles économiques et ressources", questions: POLES },
     { class: 'f6', classes: P, file: 'afrique-organisations-regionales', id: 6004, topic: "L'Afrique: Organisations et ressources", questions: [...ORGS, ...resources, ...landlocked.slice(0, 8)] },
   ];
 }
