@@ -169,7 +169,7 @@ function waterReliefQuestions(rnd) {
 }
 
 const CLIMATES = authored([
-  ['Quelle ligne imaginaire traverse l\'Afrique en son milieu ?', "L'équateur", 'Le méridien de Greenwich', 'Le cercle polaire', 'Le tropique du Capricorne seulement', '> L\'équateur passe au Gabon, au Congo, en RD Congo, en Ouganda, au Kenya et en Somalie.'],
+  ['Quelle ligne imaginaire traverse l\'Afrique en son milieu ?', "L'équateur", 'Le méridien de Greenwich', 'Le cercle polaire', 'Le tropique du Capricorne seulement', '> L\'équateur passe notamment au Gabon, au Congo, en RD Congo, en Ouganda, au Kenya et en Somalie.'],
   ['Quel climat règne autour de l\'équateur, dans le bassin du Congo ?', 'Le climat équatorial', 'Le climat méditerranéen', 'Le climat désertique', 'Le climat tropical sec', '> Chaud et humide toute l\'année, il porte la forêt dense.'],
   ['Quel climat règne sur les côtes du Maghreb et à la pointe sud de l\'Afrique ?', 'Le climat méditerranéen', 'Le climat équatorial', 'Le climat désertique', 'Le climat polaire', '> Étés chauds et secs, hivers doux et pluvieux.'],
   ['Quelle végétation correspond au climat méditerranéen ?', 'Le maquis, la garrigue et les chênes-lièges', 'La forêt dense', 'La mangrove', 'La toundra', '> Cette végétation résiste à la sécheresse de l\'été.'],
@@ -244,7 +244,7 @@ const ENSEMBLE_FACTS = authored([
 
 
 const POLES = authored([
-  ['Quelles sont les trois premières économies d\'Afrique ?', "Le Nigeria, l'Afrique du Sud et l'Égypte", 'Le Tchad, le Niger et le Mali', 'Le Lesotho, le Burundi et les Comores', 'Le Gabon, le Congo et la Centrafrique', '> Leur PIB dépasse largement celui des autres pays du continent.'],
+  ['Quel groupe de pays rassemble trois des plus grandes économies d\'Afrique ?', "Le Nigeria, l'Afrique du Sud et l'Égypte", 'Le Tchad, le Niger et le Mali', 'Le Lesotho, le Burundi et les Comores', 'Le Gabon, le Congo et la Centrafrique', '> Avec l\'Algérie, ce sont les pays au PIB le plus élevé du continent.'],
   ['Quel grand port égyptien se trouve sur la Méditerranée, à l\'ouest du delta du Nil ?', 'Alexandrie', 'Casablanca', 'Tunis', 'Dakar', '> Alexandrie, fondée dans l\'Antiquité, reste le principal port égyptien.'],
   ['Quelle ville est la capitale économique du Maroc ?', 'Casablanca', 'Rabat', 'Marrakech', 'Fès', '> Rabat est la capitale politique.'],
   ['Quel port marocain, sur le détroit de Gibraltar, est devenu l\'un des plus grands ports à conteneurs d\'Afrique ?', 'Tanger Med', 'Agadir', 'Casablanca', 'Essaouira', '> Il profite du passage des grandes routes maritimes entre l\'Atlantique et la Méditerranée.'],

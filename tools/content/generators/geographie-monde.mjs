@@ -236,7 +236,7 @@ const AFRIQUE_MONDE = authored([
   ['Que signifie le terme « pays enclavé » pour le développement ?', 'Un pays sans accès à la mer, qui paie plus cher ses échanges', 'Un pays sans capitale', 'Un pays très peuplé', 'Un pays insulaire', '> Le Tchad et la Centrafrique passent par le port de Douala.'],
   ['Pourquoi dit-on que l\'Afrique reste marginalisée dans la mondialisation ?', 'Elle pèse peu dans la production et les échanges mondiaux', 'Elle n\'a aucun échange', 'Elle est la première puissance commerciale', 'Elle ne possède aucune ville', '> Elle attire aussi peu d\'investissements, sauf dans les mines et le pétrole.'],
   ['Quel pays africain est membre du G20 à titre individuel ?', "L'Afrique du Sud", 'Le Cameroun', 'Le Tchad', 'Le Gabon', '> L\'Union africaine y siège aussi depuis 2023.'],
-  ['Quels sont les principaux pôles économiques de l\'Afrique ?', "L'Afrique du Sud, le Nigeria et l'Égypte", 'Le Tchad, le Niger et la Centrafrique', 'Le Lesotho, le Malawi et le Burundi', 'Les Comores, le Cap-Vert et Maurice', '> Ce sont les trois premières économies du continent.'],
+  ['Quels pays figurent parmi les principaux pôles économiques de l\'Afrique ?', "L'Afrique du Sud, le Nigeria et l'Égypte", 'Le Tchad, le Niger et la Centrafrique', 'Le Lesotho, le Malawi et le Burundi', 'Les Comores, le Cap-Vert et Maurice', '> Avec l\'Algérie, ils ont les PIB les plus élevés du continent.'],
 ]);
 
 const DURABLE = authored([
