@@ -159,10 +159,10 @@ function waterReliefQuestions(rnd) {
     ['Quelles chutes célèbres se trouvent sur le Zambèze ?', 'Les chutes Victoria', 'Les chutes du Niagara', 'Les chutes de la Lobé', 'Les chutes d\'Iguaçu', '> Elles se trouvent à la frontière de la Zambie et du Zimbabwe.'],
     ['Quel désert borde la côte atlantique de la Namibie ?', 'Le Namib', 'Le Sahara', 'Le Gobi', 'Le désert d\'Arabie', '> Le Namib est un désert côtier très sec, aux hautes dunes.'],
     ['Quel canal relie la mer Méditerranée à la mer Rouge ?', 'Le canal de Suez', 'Le canal de Panama', 'Le canal de Corinthe', 'Le canal du Mozambique', '> Ouvert en 1869, il traverse l\'Égypte.'],
-    ['Quel bras de mer sépare Madagascar du continent africain ?', 'Le canal du Mozambique', 'Le détroit de Gibraltar', 'Le golfe d\'Aden', 'Le canal de Suez'],
+    ['Quel bras de mer sépare Madagascar du continent africain ?', 'Le canal du Mozambique', 'Le détroit de Gibraltar', 'Le golfe d\'Aden', 'Le canal de Suez', '> Il sépare Madagascar du Mozambique.'],
     ['Quel détroit sépare le Maroc de l\'Espagne ?', 'Le détroit de Gibraltar', 'Le détroit de Bab el-Mandeb', 'Le canal du Mozambique', 'Le détroit d\'Ormuz', '> Il relie la Méditerranée à l\'océan Atlantique.'],
-    ['Quel océan borde l\'Afrique à l\'est ?', "L'océan Indien", "L'océan Atlantique", "L'océan Pacifique", "L'océan Arctique"],
-    ['Quelle mer borde l\'Afrique au nord-est, entre l\'Égypte et l\'Arabie ?', 'La mer Rouge', 'La mer Noire', 'La mer Caspienne', 'La mer du Nord'],
+    ['Quel océan borde l\'Afrique à l\'est ?', "L'océan Indien", "L'océan Atlantique", "L'océan Pacifique", "L'océan Arctique", '> L\'océan Atlantique borde l\'Afrique à l\'ouest.'],
+    ['Quelle mer borde l\'Afrique au nord-est, entre l\'Égypte et l\'Arabie ?', 'La mer Rouge', 'La mer Noire', 'La mer Caspienne', 'La mer du Nord', '> Elle est reliée à la Méditerranée par le canal de Suez.'],
     ['Comment appelle-t-on le delta intérieur qui se forme au Botswana, sans atteindre la mer ?', 'Le delta de l\'Okavango', 'Le delta du Nil', 'Le delta du Niger', 'Le delta du Zambèze', '> Les eaux de l\'Okavango se perdent dans le Kalahari.'],
   ]));
   return qs;
