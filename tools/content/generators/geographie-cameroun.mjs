@@ -283,13 +283,12 @@ const AGRI = authored([
   ['Que désigne l\'agro-industrie ?', 'Des entreprises qui produisent et transforment des produits agricoles à grande échelle', 'Un petit jardin de case', 'La cueillette en forêt', 'La pêche artisanale', '> Exemples : CDC, SOSUCAM, SOCAPALM, HEVECAM.'],
 ]);
 
-// Companies: [company, what, where].
+// Companies with one main activity each: [company, what, where].
 const COMPANIES = [
   ['ALUCAM', "l'aluminium", 'Édéa'],
   ['la SONARA', 'le raffinage du pétrole', 'Limbé'],
   ['la SODECOTON', 'le coton', 'Garoua'],
   ['la SOSUCAM', 'le sucre', 'Mbandjock'],
-  ['la CDC', 'les plantations de bananes, d\'hévéas et de palmiers à huile', 'Tiko'],
   ['HEVECAM', "le caoutchouc naturel (hévéa)", 'Niété'],
   ['la SOCAPALM', "l'huile de palme", 'Douala'],
 ];
