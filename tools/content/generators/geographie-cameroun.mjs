@@ -390,6 +390,11 @@ const SITUATION = authored([
   ['Quel département du Littoral porte le nom du fleuve qui arrose Douala ?', 'Le Wouri', 'Le Nkam', 'Le Moungo', 'La Sanaga-Maritime', '> Douala est bâtie sur l\'estuaire du Wouri.'],
   ['Quelle ville de l\'Est est le principal centre de la région forestière, sur la route de Bangui ?', 'Bertoua', 'Ebolowa', 'Buea', 'Bafoussam', '> C\'est le chef-lieu de la région de l\'Est.'],
   ['Dans quelle région se trouve la ville de Garoua-Boulaï, à la frontière centrafricaine ?', "L'Est", 'Le Nord', 'Le Sud', 'Le Littoral', '> Elle est une étape importante du corridor Douala–Bangui.'],
+  ['Dans quelle ville se trouve le siège de la SODECOTON ?', 'Garoua', 'Douala', 'Ebolowa', 'Bafoussam', '> Garoua est au cœur du bassin cotonnier du Nord.'],
+  ['Dans quel département se trouve la ville portuaire de Kribi ?', "L'Océan", 'Le Wouri', 'Le Fako', 'La Mvila', '> L\'Océan appartient à la région du Sud.'],
+  ['Quel fleuve traverse la ville d\'Édéa ?', 'La Sanaga', 'Le Wouri', 'Le Nyong', 'Le Ntem', '> Les barrages d\'Édéa et de Song Loulou sont construits sur la Sanaga.'],
+  ['Quel cours d\'eau marque une partie de la frontière entre le Cameroun et le Tchad ?', 'Le Logone', 'La Sanaga', 'Le Wouri', 'Le Dja', '> Le Logone rejoint le Chari face à Kousséri.'],
+  ['Quelle ville du Centre est traversée par le Nyong ?', 'Mbalmayo', 'Bafia', 'Nanga-Eboko', 'Ntui', '> Le Nyong coule d\'est en ouest vers l\'océan Atlantique.'],
   ['Quelle ville de l\'Extrême-Nord se trouve au pied des monts Mandara ?', 'Mokolo', 'Kousséri', 'Yagoua', 'Maga', '> Mokolo est le chef-lieu du Mayo-Tsanaga.'],
 ]);
 
