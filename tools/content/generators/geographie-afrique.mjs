@@ -5,6 +5,7 @@
 import { mulberry32, distractors, authored } from './_geo.mjs';
 
 export const subject = 'Geographie';
+const deName = (x) => (x.startsWith('Le ') ? `du ${x.slice(3)}` : /^[AEIOUÉÈ]/.test(x) ? `d'${x}` : `de ${x}`);
 
 // [state (with article for sentences), state name alone, capital, ensemble or '' when the
 // grouping is debated, landlocked]. States whose capital is debated or multiple are left out.
@@ -146,7 +147,7 @@ function waterReliefQuestions(rnd) {
     qs.push({ question: `Où se jette ${r} ?`, answers: [end, ...wrong], explanation: `${capFirst(r)} se jette dans ${end[0].toLowerCase()}${end.slice(1)}.` });
   }
   for (const [city, river] of CITY_RIVER) {
-    qs.push({ question: `Quel fleuve traverse ou borde la ville de ${city} ?`, answers: [river, ...distractors(river, RIVER_NAMES, 3, rnd)], explanation: `${city} est au bord ${river === 'Le Chari' ? 'du Chari' : river.replace(/^Le /, 'du ')}.` });
+    qs.push({ question: `Quel fleuve traverse ou borde la ville ${deName(city)} ?`, answers: [river, ...distractors(river, RIVER_NAMES, 3, rnd)], explanation: `${city} est au bord ${river === 'Le Chari' ? 'du Chari' : river.replace(/^Le /, 'du ')}.` });
   }
   for (const [r, c, note] of RELIEFS) {
     qs.push({ question: `Dans quel pays se trouve ${r} ?`, answers: [c, ...distractors(c, RELIEF_COUNTRIES, 3, rnd)], explanation: note });

@@ -269,7 +269,7 @@ const MEGACITIES = [
 ];
 function megacityQuestions(rnd) {
   const countries = MEGACITIES.map((m) => m[1]);
-  return MEGACITIES.map(([c, p]) => ({ question: `Dans quel pays se trouve la mégapole de ${c} ?`, answers: [p, ...distractors(p, countries, 3, rnd)], explanation: `${c} est une mégapole de plus de 10 millions d'habitants.` }));
+  return MEGACITIES.map(([c, p]) => ({ question: `Dans quel pays se trouve la mégapole ${c.startsWith('Le ') ? `du ${c.slice(3)}` : /^[AEIOUÉ]/.test(c) ? `d'${c}` : `de ${c}`} ?`, answers: [p, ...distractors(p, countries, 3, rnd)], explanation: `${c} est une mégapole de plus de 10 millions d'habitants.` }));
 }
 const URBA = authored([
   ['Qu\'est-ce que l\'urbanisation ?', 'L\'augmentation de la part de la population qui vit en ville', 'La construction de routes rurales', 'Le départ des citadins vers les campagnes', 'La création de parcs naturels', '> Plus de la moitié de l\'humanité vit en ville depuis 2007-2008.'],

@@ -5,6 +5,7 @@
 import { mulberry32, distractors, authored, uniq } from './_geo.mjs';
 
 export const subject = 'Geographie';
+const deName = (x) => (x.startsWith('Le ') ? `du ${x.slice(3)}` : /^[AEIOUÉÈ]/.test(x) ? `d'${x}` : `de ${x}`);
 
 // Region, its article form, chief town, and departments [department, chief town].
 const REGIONS = [
@@ -128,7 +129,7 @@ function townQuestions(rnd) {
     for (const [dep, town] of x.deps) {
       if (town === x.town) continue;
       qs.push({
-        question: `Dans quelle région du Cameroun se trouve la ville de ${town} ?`,
+        question: `Dans quelle région du Cameroun se trouve la ville ${deName(town)} ?`,
         answers: [regionAnswer(x), ...distractors(regionAnswer(x), REGION_ANSWERS, 3, rnd)],
         explanation: `${town} est le chef-lieu du département « ${dep} », dans la région ${ofRegion(x)}.`,
       });
@@ -296,7 +297,7 @@ const COMPANIES = [
 function companyQuestions(rnd) {
   const what = COMPANIES.map((c) => c[1]);
   return COMPANIES.map(([c, w]) => ({
-    question: `Quelle est l'activité principale de ${c} ?`,
+    question: `Quelle est l'activité principale ${deName(c)} ?`,
     answers: [capFirst(w), ...distractors(w, what, 3, rnd).map(capFirst)],
     explanation: `${capFirst(c)} : ${w}.`,
   }));

@@ -6,6 +6,7 @@
 import { mulberry32, distractors, authored } from './_geo.mjs';
 
 export const subject = 'Geographie';
+const deName = (x) => (x.startsWith('Le ') ? `du ${x.slice(3)}` : /^[AEIOUÉÈ]/.test(x) ? `d'${x}` : `de ${x}`);
 const T = [7, 8, 9];
 
 // Cities of the powers and emerging countries: [city, country].
@@ -41,7 +42,7 @@ const PLACES = [
 function placeQuestions(rnd) {
   const qs = [];
   for (const [city, c, note] of CITIES) {
-    qs.push({ question: `Dans quel pays se trouve la ville de ${city} ?`, answers: [c, ...distractors(c, COUNTRIES, 3, rnd)], explanation: `${city} se trouve ${c.replace(/^Les /, 'aux ').replace(/^Le /, 'au ').replace(/^La /, 'en ').replace(/^L'/, 'en ')} : ${note}.` });
+    qs.push({ question: `Dans quel pays se trouve la ville ${deName(city)} ?`, answers: [c, ...distractors(c, COUNTRIES, 3, rnd)], explanation: `${city} se trouve ${c.replace(/^Les /, 'aux ').replace(/^Le /, 'au ').replace(/^La /, 'en ').replace(/^L'/, 'en ')} : ${note}.` });
   }
   for (const [p, c, note] of PLACES) {
     qs.push({ question: `Dans quel pays se trouve ${p} ?`, answers: [c, ...distractors(c, COUNTRIES, 3, rnd)], explanation: note });
