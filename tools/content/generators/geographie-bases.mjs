@@ -243,6 +243,10 @@ const MILIEUX_2 = authored([
   ['Quel milieu est soumis au risque de désertification ?', 'Le Sahel', 'La forêt amazonienne', 'La toundra', 'Le littoral du Gabon', '> Sécheresses et surpâturage dégradent les sols.'],
   ['Quel est le principal atout des milieux tempérés pour l\'agriculture ?', 'Un climat modéré et des pluies régulières', 'Un froid extrême', 'Une sécheresse permanente', 'Une forêt impénétrable', '> L\'Europe de l\'Ouest en profite.'],
   ['Quelle contrainte caractérise les milieux froids ?', 'Un sol gelé une grande partie de l\'année', 'Des pluies toute l\'année sous un climat chaud', 'Une forêt dense', 'Une chaleur extrême', '> Le pergélisol empêche l\'agriculture.'],
+  ['Qu\'est-ce que l\'érosion des sols ?', 'L\'usure et l\'enlèvement de la terre par l\'eau et le vent', 'L\'enrichissement des sols par les engrais', 'La formation des volcans', 'La montée des eaux de la mer', '> Elle est forte sur les pentes déboisées et les sols nus.'],
+  ['Qu\'est-ce que la jachère ?', 'Une terre laissée au repos pour qu\'elle retrouve sa fertilité', 'Une terre irriguée', 'Une plantation industrielle', 'Une forêt protégée', '> Elle est réduite quand la pression sur les terres augmente.'],
+  ['Qu\'est-ce que le surpâturage ?', 'Un nombre d\'animaux trop élevé pour ce que les pâturages peuvent nourrir', 'Une récolte trop abondante', 'L\'arrosage excessif des champs', 'La chasse trop intense', '> Il dégrade la végétation et favorise la désertification.'],
+  ['Qu\'est-ce qu\'un volcan actif ?', 'Un volcan qui peut encore entrer en éruption', 'Un volcan éteint depuis des millions d\'années', 'Une montagne sans cratère', 'Un lac de cratère', '> Le mont Cameroun est un volcan actif.'],
   ['Pourquoi les plaines alluviales sont-elles très peuplées ?', 'Leurs sols sont fertiles et l\'eau est disponible', 'Elles sont couvertes de glace', 'Il n\'y pleut jamais', 'Elles sont très hautes', '> Exemples : les vallées du Nil, du Gange, du Yangzi.'],
 ]);
 
@@ -258,6 +262,11 @@ const DEMO_2 = authored([
   ['Qu\'est-ce que le vieillissement démographique ?', 'L\'augmentation de la part des personnes âgées dans la population', 'La hausse du nombre de naissances', 'La baisse de l\'espérance de vie', 'L\'augmentation du nombre d\'enfants', '> Il pose le problème du financement des retraites.'],
   ['Comment se présente le sommet de la pyramide des âges d\'un pays vieillissant ?', 'Large, car les personnes âgées sont nombreuses', 'Très pointu', 'Inexistant', 'Plus étroit qu\'ailleurs', '> Sa base est au contraire rétrécie par la baisse des naissances.'],
   ['Quel indice de fécondité faut-il environ pour assurer le renouvellement des générations ?', 'Environ 2,1 enfants par femme', '5 enfants par femme', '1 enfant par femme', '0,5 enfant par femme', '> En dessous, la population finit par baisser sans immigration.'],
+  ['Comment appelle-t-on la partie de la population qui a un emploi ou en cherche un ?', 'La population active', 'La population rurale', 'La population scolaire', 'La population retraitée', '> Les chômeurs font partie de la population active.'],
+  ['Pourquoi la population mondiale a-t-elle fortement augmenté au XX<sup>e</sup> siècle ?', 'La mortalité a baissé grâce aux progrès de la médecine et de l\'hygiène', 'La natalité est tombée à zéro', 'Les guerres ont cessé partout', 'Les hommes vivent moins longtemps', '> Vaccins, antibiotiques et eau potable ont réduit la mortalité, surtout celle des enfants.'],
+  ['Qu\'est-ce qu\'un réfugié ?', 'Une personne qui a fui son pays pour échapper à la guerre ou aux persécutions', 'Un touriste', 'Un travailleur saisonnier', 'Un étudiant étranger', '> Le Cameroun accueille des réfugiés venus de Centrafrique et du Nigeria.'],
+  ['Quel organisme de l\'ONU protège les réfugiés ?', 'Le HCR', "L'OMC", 'La FAO', "L'OPEP", '> Haut-Commissariat des Nations unies pour les réfugiés.'],
+  ['Qu\'est-ce qu\'un déplacé interne ?', 'Une personne forcée de quitter son domicile mais restée dans son pays', 'Un réfugié installé à l\'étranger', 'Un émigré volontaire', 'Un touriste', '> Les conflits et les catastrophes provoquent ces déplacements.'],
   ['Qu\'est-ce que le dividende démographique ?', 'L\'avantage économique d\'une forte part d\'adultes actifs par rapport aux personnes à charge', 'Un impôt sur les naissances', 'Une prime versée aux personnes âgées', 'Une baisse de la population active', '> Il suppose des emplois et une formation pour les jeunes.'],
 ]);
 
@@ -316,6 +325,8 @@ const RESSOURCES = authored([
   ['Quel est un inconvénient des énergies fossiles ?', 'Elles émettent des gaz à effet de serre', 'Elles sont inépuisables', 'Elles ne produisent aucune énergie', 'Elles sont gratuites', '> Leur combustion rejette du dioxyde de carbone.'],
   ['Qu\'est-ce qu\'un pays en développement ?', 'Un pays où une grande partie de la population a encore des besoins essentiels mal satisfaits', 'Un pays sans habitants', 'Un pays très riche et industrialisé', 'Un pays qui n\'existe plus', '> On oppose parfois les pays du Nord et ceux du Sud.'],
   ['Que désigne la limite Nord-Sud ?', 'Une ligne qui sépare schématiquement pays riches et pays pauvres', 'L\'équateur', 'Le méridien de Greenwich', 'Le tropique du Cancer', '> Elle ne suit pas exactement l\'équateur : l\'Australie est au « Nord ».'],
+  ['Quelle source d\'énergie domine pour la cuisine dans les campagnes africaines ?', 'Le bois de chauffe et le charbon de bois', 'Le nucléaire', 'L\'électricité éolienne', 'Le gaz de schiste', '> Sa collecte contribue à la déforestation autour des villes et des villages.'],
+  ['Qu\'est-ce que l\'eau potable ?', 'Une eau que l\'on peut boire sans danger pour la santé', 'Toute eau de rivière', 'L\'eau de mer', 'L\'eau de pluie stagnante', '> Son accès reste insuffisant dans de nombreuses zones rurales.'],
   ['Quelle ressource minérale sert à fabriquer l\'aluminium ?', 'La bauxite', 'Le charbon', 'Le phosphate', 'Le sel', '> Le Cameroun possède des gisements de bauxite dans l\'Adamaoua (Minim-Martap).'],
 ]);
 
