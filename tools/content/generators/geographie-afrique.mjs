@@ -194,7 +194,7 @@ const CLIMATES = authored([
 const POPULATION = authored([
   ['Quelle est la plus grande ville du Nigeria ?', 'Lagos', 'Abuja', 'Kano', 'Ibadan', '> Lagos est l\'une des plus grandes agglomérations d\'Afrique ; Abuja est la capitale fédérale.'],
   ['Quelle grande ville africaine se trouve au bord du Nil, près de son delta ?', 'Le Caire', 'Lagos', 'Kinshasa', 'Nairobi', '> C\'est l\'une des plus grandes agglomérations d\'Afrique.'],
-  ['Quelles capitales, séparées par le fleuve Congo, sont les plus proches du monde ?', 'Kinshasa et Brazzaville', 'Yaoundé et Douala', 'Lagos et Abuja', 'Dakar et Bamako', '> Elles se font face de part et d\'autre du fleuve.'],
+  ['Quelles capitales se font face de part et d\'autre du fleuve Congo ?', 'Kinshasa et Brazzaville', 'Yaoundé et Douala', 'Lagos et Abuja', 'Dakar et Bamako', '> Kinshasa est la capitale de la RD Congo et Brazzaville celle de la République du Congo.'],
   ['Quelles sont les régions d\'Afrique les plus densément peuplées ?', 'La vallée du Nil, le golfe de Guinée et les Grands Lacs', 'Le Sahara et le Kalahari', 'Le centre du bassin du Congo et le Namib', 'Les déserts de la Corne de l\'Afrique', '> Ce sont des régions fertiles et bien arrosées.'],
   ['Comment appelle-t-on un foyer de peuplement ?', 'Une région où la population est très concentrée', 'Une région vide d\'hommes', 'Un désert', 'Une forêt sans habitants', '> Exemples : la vallée du Nil, le pays yoruba, la région des Grands Lacs.'],
   ['Pourquoi de nombreux Africains émigrent-ils vers l\'Europe ?', 'Pour chercher du travail et de meilleures conditions de vie', 'Parce qu\'il fait trop froid en Afrique', 'Parce que l\'Afrique est vide', 'Pour fuir la neige', '> Guerres et pauvreté poussent aussi certains au départ.'],
