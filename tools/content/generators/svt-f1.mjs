@@ -239,14 +239,12 @@ export function topics() {
         ...facts(109, REGIMES.map(([a, g]) => ({ a, g })), [{
           q: (r) => `Quel est le régime alimentaire de ${r.a.replace(/^le /, 'le ').replace(/^de le /, 'du ')} ?`.replace('de le ', 'du '), key: 'g',
           alsoRight: (r) => (r.g === 'insectivore' ? ['carnivore'] : r.g === 'granivore' ? ['herbivore'] : []),
-          note: (r) => ({ herbivore: 'Il se nourrit de végétaux.', carnivore: 'Il se nourrit d\'autres animaux.', omnivore: 'Il se nourrit d\'aliments d\'origine végétale et animale.', insectivore: 'Il se nourrit surtout d\'insectes.', granivore: 'Il se nourrit surtout de graines.' }[r.g]),
+          note: (r) => ({ herbivore: 'Cet animal se nourrit de végétaux.', carnivore: 'Cet animal se nourrit d\'autres animaux.', omnivore: 'Cet animal se nourrit d\'aliments d\'origine végétale et animale.', insectivore: 'Cet animal se nourrit surtout d\'insectes.', granivore: 'Cet oiseau se nourrit surtout de graines.' }[r.g]),
         }]),
         ...glossary(1091, [
           ['un herbivore', 'un animal qui se nourrit de végétaux'],
           ['un carnivore', 'un animal qui se nourrit de la chair d\'autres animaux'],
           ['un omnivore', 'un animal qui mange des aliments d\'origine végétale et d\'origine animale'],
-          ['un granivore', 'un animal qui se nourrit surtout de graines'],
-          ['un insectivore', 'un animal qui se nourrit surtout d\'insectes'],
         ], { both: false }).map((q, i) => ({ ...q, question: q.question.replace('Comment appelle-t-on', 'Comment nomme-t-on') })),
         Q('Quelles dents très développées permettent à un carnivore de saisir et de tuer ses proies ?', ['Les canines', 'Les incisives', 'Les molaires plates', 'Les dents de lait'], 'Les canines du lion ou du chien sont longues et pointues.'),
         Q('Quelles dents larges et plates permettent à un herbivore de broyer l\'herbe ?', ['Les molaires', 'Les canines', 'Les crocs', 'Les défenses'], 'Les herbivores broient longuement les végétaux.'),
