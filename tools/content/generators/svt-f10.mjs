@@ -1,0 +1,188 @@
+// SVT Première C and D (shared programme): la nutrition, la respiration,
+// l'immunologie, la reproduction, la tectonique. Reviewed fact tables and
+// hand-written questions (choice a is the key).
+import { facts, glossary } from './_svt.mjs';
+
+export const subject = 'SVT';
+const Q = (question, answers, explanation) => ({ question, answers, explanation });
+const both = { class: 'f10', classes: [10, 11] };
+
+export function topics() {
+  return [
+    {
+      ...both, file: 'nutrition-l-absorption-de-l-eau-et-des-sels-mineraux-chez-les-vegetaux', id: 10002,
+      topic: "Nutrition: L'absorption de l'eau et des sels minéraux chez les végétaux",
+      questions: [
+        Q('Par quel mécanisme l\'eau du sol entre-t-elle dans les poils absorbants ?', ['Par osmose, car le contenu du poil est plus concentré que la solution du sol', 'Par phagocytose', 'Par transport actif consommant de l\'ATP', 'Par photosynthèse'], 'L\'eau va du milieu le moins concentré vers le plus concentré.'),
+        Q('Pourquoi l\'arrosage avec une eau trop salée fait-il faner les plantes ?', ['La solution du sol devient plus concentrée que les cellules de la racine, qui perdent de l\'eau', 'Le sel bouche les stomates', 'Le sel détruit la chlorophylle', 'Le sel fait trop pousser les racines'], 'L\'osmose se fait alors de la racine vers le sol.'),
+        Q('Pourquoi l\'absorption des ions minéraux par la racine diminue-t-elle si le sol manque de dioxygène ?', ['Elle est en partie active et consomme de l\'énergie fournie par la respiration', 'Le dioxygène transporte les ions', 'Les ions réagissent avec le dioxygène', 'Le dioxygène ouvre les stomates'], 'Les cellules de la racine accumulent certains ions contre leur gradient.'),
+        Q('Quel phénomène est démontré par l\'écoulement de sève à la section d\'une tige coupée près du sol ?', ['La poussée racinaire', 'La transpiration', 'La photosynthèse', 'La respiration'], 'La racine pousse la sève brute vers le haut.'),
+        Q('Quel est le principal moteur de la montée de la sève brute dans un grand arbre ?', ['L\'appel d\'eau provoqué par la transpiration des feuilles', 'La gravité', 'Les battements d\'un cœur végétal', 'Le vent'], 'Les colonnes d\'eau continues sont tirées vers le haut.'),
+        Q('Dans quels tissus conducteurs circule la sève brute ?', ['Le xylème (bois)', 'Le phloème (liber)', 'L\'épiderme', 'Le parenchyme chlorophyllien'], 'Les vaisseaux du xylème sont des cellules mortes à paroi lignifiée.'),
+        Q('Dans quels tissus conducteurs circule la sève élaborée ?', ['Le phloème (liber)', 'Le xylème (bois)', 'Les poils absorbants', 'Les stomates'], 'Elle transporte les sucres des feuilles vers les organes consommateurs ou de réserve.'),
+        Q('Quelles cellules contrôlent l\'ouverture des stomates ?', ['Les deux cellules stomatiques (cellules de garde)', 'Les poils absorbants', 'Les cellules du liège', 'Les cellules du bois'], 'Quand elles sont turgescentes, l\'ostiole s\'ouvre.'),
+        Q('Quelle solution nutritive permet la culture hors sol des plantes ?', ['Une solution minérale comme le liquide de Knop', 'De l\'eau distillée pure', 'Une solution de glucose', 'Du sérum physiologique'], 'Elle apporte tous les ions nécessaires.'),
+        Q('Quel appareil mesure l\'absorption d\'eau par une tige feuillée ?', ['Le potomètre', 'Le pluviomètre', 'Le manomètre', 'Le spiromètre'], 'On suit le déplacement d\'une bulle dans un tube capillaire.'),
+        Q('Quels éléments minéraux, indiqués N, P et K sur les sacs d\'engrais, sont les plus nécessaires aux cultures ?', ['L\'azote, le phosphore et le potassium', 'Le sodium, le plomb et le calcium', 'Le néon, le platine et le krypton', 'Le nickel, le plutonium et le carbone'], 'Ils sont absorbés sous forme d\'ions (nitrates, phosphates, potassium).'),
+        Q('Qu\'est-ce que la guttation ?', ['L\'émission de gouttelettes d\'eau liquide au bord des feuilles, due à la poussée racinaire', 'La chute des feuilles', 'La perte d\'eau sous forme de vapeur', 'La germination'], 'Elle s\'observe le matin quand la transpiration est faible.'),
+        Q('Quelle face de la feuille porte le plus de stomates chez la plupart des plantes ?', ['La face inférieure', 'La face supérieure', 'Les deux faces exactement autant', 'Aucune face'], 'Elle est moins exposée au soleil, ce qui limite les pertes d\'eau.'),
+        Q('Quelle zone de la racine absorbe la plus grande partie de l\'eau ?', ['La zone pilifère', 'La coiffe', 'La zone subéreuse', 'Le collet'], 'Les poils absorbants multiplient la surface d\'échange.'),
+      ],
+    },
+    {
+      ...both, file: 'nutrition-les-enzymes', id: 10003, topic: 'Nutrition: Les enzymes',
+      questions: [
+        ...facts(1003, [
+          { e: 'la pepsine', ph: 'environ 2 (milieu acide)', n: 'Elle agit dans l\'estomac, rendu acide par l\'acide chlorhydrique.' },
+          { e: 'l\'amylase salivaire', ph: 'environ 7 (milieu neutre)', n: 'Elle agit dans la bouche.' },
+          { e: 'la trypsine', ph: 'environ 8 (milieu légèrement basique)', n: 'Elle agit dans l\'intestin grêle, où le suc pancréatique neutralise l\'acidité.' },
+        ], [{ q: (r) => `Quel est le pH optimal de ${r.e} ?`, key: 'ph' }]),
+        ...glossary(1031, [
+          ['le substrat', 'la molécule sur laquelle agit une enzyme', 'L\'amidon est le substrat de l\'amylase.'],
+          ['le site actif', 'la région de l\'enzyme où se fixe le substrat et où a lieu la réaction', 'Sa forme est complémentaire de celle du substrat.'],
+          ['la dénaturation', 'la perte irréversible de la forme et de l\'activité d\'une protéine, par exemple par la chaleur', 'Une enzyme bouillie est dénaturée.'],
+          ['un catalyseur', 'une substance qui accélère une réaction chimique sans être consommée', 'Les enzymes sont des catalyseurs biologiques.'],
+        ]),
+        Q('De quelle nature chimique sont la plupart des enzymes ?', ['Des protéines', 'Des glucides', 'Des lipides', 'Des sels minéraux'], 'C\'est pourquoi elles sont sensibles à la chaleur et au pH.'),
+        Q('Que signifie la spécificité d\'une enzyme ?', ['Elle n\'agit que sur un substrat donné pour catalyser une réaction donnée', 'Elle agit sur tous les aliments', 'Elle n\'agit qu\'une seule fois', 'Elle fonctionne à toutes les températures'], 'La forme du site actif n\'accueille que son substrat.'),
+        Q('Que devient l\'activité d\'une enzyme placée à 0 °C, puis ramenée à 37 °C ?', ['Elle est très faible à 0 °C puis redevient normale à 37 °C', 'Elle est définitivement détruite', 'Elle est maximale à 0 °C', 'Elle double à 0 °C'], 'Le froid ralentit l\'enzyme sans la dénaturer.'),
+        Q('Que devient une enzyme après avoir catalysé une réaction ?', ['Elle est intacte et peut être réutilisée', 'Elle est transformée en produit', 'Elle est détruite', 'Elle devient un substrat'], 'Une petite quantité d\'enzyme suffit donc à transformer beaucoup de substrat.'),
+        Q('Par quelle terminaison se reconnaît souvent le nom d\'une enzyme ?', ['-ase', '-ose', '-ine', '-ide'], 'Amylase, lipase, maltase, lactase…'),
+        Q('Quelle enzyme hydrolyse le lactose du lait ?', ['La lactase', 'La pepsine', 'La lipase', 'L\'amylase'], 'Sans lactase, le lactose non digéré provoque des troubles digestifs.'),
+        Q('Quel complexe se forme transitoirement pendant la réaction enzymatique ?', ['Le complexe enzyme-substrat', 'Le complexe immun', 'Le complexe antigène-anticorps', 'Le complexe majeur d\'histocompatibilité'], 'Le substrat est transformé pendant qu\'il est fixé au site actif.'),
+        Q('Quelle enzyme hydrolyse les triglycérides en glycérol et acides gras ?', ['La lipase', 'L\'amylase', 'La pepsine', 'La maltase'], 'La bile facilite son action en émulsionnant les graisses.'),
+      ],
+    },
+    {
+      ...both, file: 'respiration-les-echanges-gazeux-respiratoires-chez-l-homme', id: 10004,
+      topic: "Respiration: Les échanges gazeux respiratoires chez l'Homme",
+      questions: [
+        Q('Quelle est la teneur approximative en dioxygène de l\'air inspiré ?', ['21 %', '16 %', '78 %', '4 %'], 'L\'air expiré n\'en contient plus qu\'environ 16 %.'),
+        Q('Quelle est la teneur approximative en CO<sub>2</sub> de l\'air expiré ?', ['Environ 4 %', 'Environ 0,04 %', 'Environ 21 %', 'Environ 78 %'], 'L\'air inspiré n\'en contient qu\'environ 0,04 %.'),
+        Q('Comment appelle-t-on l\'enrichissement du sang en dioxygène dans les alvéoles pulmonaires ?', ['L\'hématose', 'L\'hémolyse', 'L\'hémostase', 'L\'hématopoïèse'], 'L\'hématopoïèse est la fabrication des cellules du sang.'),
+        Q('Par quel mécanisme le dioxygène passe-t-il de l\'alvéole au sang ?', ['Par diffusion, de la pression partielle la plus forte vers la plus faible', 'Par transport actif', 'Par phagocytose', 'Par filtration sous pression cardiaque'], 'La paroi alvéolo-capillaire est très fine.'),
+        Q('Sous quelle forme la plus grande partie du dioxygène est-elle transportée dans le sang ?', ['Fixée sur l\'hémoglobine (oxyhémoglobine)', 'Dissoute dans le plasma', 'Sous forme de bicarbonates', 'Fixée sur les plaquettes'], 'Seule une petite fraction est dissoute dans le plasma.'),
+        Q('Sous quelle forme la plus grande partie du CO<sub>2</sub> est-elle transportée dans le sang ?', ['Sous forme d\'ions bicarbonates dans le plasma', 'Fixée sur les plaquettes', 'Sous forme de glucose', 'Sous forme de gaz libre en bulles'], 'Une partie est aussi liée à l\'hémoglobine.'),
+        Q('Pourquoi un réchaud à charbon allumé dans une pièce fermée est-il mortel ?', ['Il produit du monoxyde de carbone qui se fixe sur l\'hémoglobine à la place du dioxygène', 'Il produit trop de dioxygène', 'Il fait monter la température jusqu\'à 100 °C', 'Il détruit les poumons par la fumée blanche seulement'], 'Le monoxyde de carbone est inodore et se fixe très fortement sur l\'hémoglobine.'),
+        Q('Quels caractères des alvéoles favorisent les échanges gazeux ?', ['Une très grande surface, une paroi très fine et un riche réseau de capillaires', 'Une paroi épaisse et peu de vaisseaux', 'Une surface très petite', 'Une paroi couverte de poils'], 'Ce sont les caractères de toute surface d\'échange.'),
+        Q('Quel stimulus principal augmente le rythme respiratoire pendant un effort ?', ['L\'augmentation de la teneur du sang en CO<sub>2</sub>', 'La baisse de la température du corps', 'L\'augmentation du glucose sanguin', 'La fatigue des yeux'], 'Des centres nerveux du bulbe rachidien sont sensibles au CO<sub>2</sub>.'),
+        Q('Quelle est la fréquence respiratoire approximative d\'un adulte au repos ?', ['Environ 12 à 20 mouvements par minute', 'Environ 2 par minute', 'Environ 70 par minute', 'Environ 150 par minute'], 'Elle augmente nettement pendant l\'effort.'),
+        Q('Quel muscle se contracte et s\'abaisse lors de l\'inspiration ?', ['Le diaphragme', 'Le biceps', 'Le cœur', 'Le muscle de l\'estomac'], 'Le volume de la cage thoracique augmente et l\'air entre.'),
+        Q('Pourquoi le dioxygène est-il indispensable aux cellules ?', ['Il permet la respiration cellulaire qui produit l\'essentiel de l\'ATP', 'Il sert à fabriquer les os', 'Il est stocké dans les graisses', 'Il est transformé en glucose'], 'Il est l\'accepteur final des électrons dans la mitochondrie.'),
+        Q('Quel appareil mesure les volumes d\'air respirés ?', ['Le spiromètre', 'Le potomètre', 'Le tensiomètre', 'Le sismographe'], 'Il mesure par exemple la capacité vitale.'),
+      ],
+    },
+    {
+      ...both, file: 'immunologie-les-acteurs-du-systeme-immunitaire', id: 10006, topic: 'Immunologie: Les acteurs du système immunitaire',
+      questions: [
+        ...facts(1006, [
+          { o: 'la moelle osseuse', r: 'produire toutes les cellules sanguines et assurer la maturation des lymphocytes B' },
+          { o: 'le thymus', r: 'assurer la maturation des lymphocytes T' },
+          { o: 'les ganglions lymphatiques', r: 'être le lieu de rencontre entre lymphocytes et antigènes apportés par la lymphe' },
+          { o: 'la rate', r: 'filtrer le sang et héberger des lymphocytes qui y rencontrent les antigènes' },
+        ], [
+          { q: (r) => `Quel est le rôle de ${r.o} dans l'immunité ?`.replace('de les ', 'des '), key: 'r' },
+          { q: (r) => `Quel organe lymphoïde a pour rôle de ${r.r} ?`, key: 'o' },
+        ]),
+        Q('Quels organes lymphoïdes sont dits centraux (ou primaires) ?', ['La moelle osseuse et le thymus', 'Les ganglions et la rate', 'Les amygdales et l\'appendice', 'Le foie et les reins'], 'Les lymphocytes y naissent ou y deviennent compétents.'),
+        Q('De quelles cellules sanguines dérivent les macrophages ?', ['Des monocytes', 'Des globules rouges', 'Des plaquettes', 'Des lymphocytes B'], 'Les monocytes quittent le sang et se transforment en macrophages dans les tissus.'),
+        Q('Quelle classe d\'anticorps traverse le placenta et protège le nouveau-né ?', ['Les IgG', 'Les IgE', 'Les IgM', 'Les IgD'], 'Ces anticorps maternels disparaissent en quelques mois.'),
+        Q('Quelle classe d\'anticorps intervient surtout dans les réactions allergiques ?', ['Les IgE', 'Les IgG', 'Les IgA', 'Les IgM'], 'Fixées sur les mastocytes, elles déclenchent la libération d\'histamine.'),
+        Q('Quelle classe d\'anticorps est abondante dans les sécrétions (salive, lait, larmes) ?', ['Les IgA', 'Les IgE', 'Les IgD', 'Les IgM'], 'Elles protègent les muqueuses.'),
+        Q('Comment appelle-t-on la partie précise d\'un antigène reconnue par un anticorps ?', ['Le déterminant antigénique (épitope)', 'Le paratope', 'Le centromère', 'Le site actif'], 'Un même antigène peut porter plusieurs épitopes.'),
+        Q('Quelles cellules tuent sans reconnaissance spécifique certaines cellules infectées ou cancéreuses ?', ['Les cellules NK (tueuses naturelles)', 'Les lymphocytes B', 'Les hématies', 'Les plaquettes'], 'Elles appartiennent à l\'immunité innée.'),
+        Q('Quels leucocytes sont les plus nombreux dans le sang et les premiers à arriver sur un foyer infectieux ?', ['Les granulocytes neutrophiles', 'Les lymphocytes T', 'Les monocytes', 'Les basophiles'], 'Ce sont d\'actifs phagocytes.'),
+        Q('Comment appelle-t-on l\'ensemble des protéines plasmatiques qui, activées en cascade, peuvent percer la membrane des bactéries ?', ['Le complément', 'Le complexe immun', 'Le CMH', 'Les interleukines'], 'Il complète l\'action des anticorps.'),
+      ],
+    },
+    {
+      ...both, file: 'immunologie-la-reponse-immunitaire-non-specifique', id: 10007, topic: 'Immunologie: La réponse immunitaire non spécifique',
+      questions: [
+        Q('Dans quel ordre se déroulent les étapes de la phagocytose ?', ['Adhésion, ingestion, digestion, rejet des déchets', 'Digestion, adhésion, ingestion, rejet', 'Ingestion, rejet, adhésion, digestion', 'Rejet, digestion, ingestion, adhésion'], 'La digestion se fait grâce aux enzymes des lysosomes.'),
+        Q('Quels organites fournissent les enzymes qui digèrent le microbe phagocyté ?', ['Les lysosomes', 'Les chloroplastes', 'Les ribosomes', 'Les centrioles'], 'Ils fusionnent avec la vésicule de phagocytose (phagosome).'),
+        Q('Comment appelle-t-on le passage des leucocytes du sang vers les tissus à travers la paroi des capillaires ?', ['La diapédèse', 'La phagocytose', 'L\'hématose', 'L\'exocytose'], 'Ils se déforment pour passer entre les cellules de la paroi.'),
+        Q('Quelle substance, libérée lors de l\'inflammation, dilate les vaisseaux et augmente leur perméabilité ?', ['L\'histamine', 'L\'insuline', 'L\'adrénaline', 'La testostérone'], 'Elle explique rougeur, chaleur et gonflement.'),
+        Q('De quoi le pus est-il formé ?', ['De leucocytes morts, de microbes et de débris cellulaires', 'De globules rouges uniquement', 'De lymphe pure', 'De graisse'], 'Il témoigne d\'une lutte contre l\'infection.'),
+        Q('Pourquoi dit-on que la réponse inflammatoire est non spécifique ?', ['Elle se déclenche de la même façon quel que soit le microbe', 'Elle ne vise qu\'un seul microbe', 'Elle ne concerne que les virus', 'Elle nécessite une vaccination préalable'], 'Elle est innée et immédiate.'),
+        Q('Quelles barrières naturelles empêchent l\'entrée des microbes ?', ['La peau, les muqueuses et leurs sécrétions (mucus, larmes, acidité de l\'estomac)', 'Les anticorps spécifiques seulement', 'Les globules rouges', 'Les os'], 'Les larmes contiennent par exemple du lysozyme, une enzyme antibactérienne.'),
+        Q('Quel est le rôle de la fièvre au cours d\'une infection ?', ['Elle gêne la multiplication de certains microbes et stimule les défenses', 'Elle tue toujours tous les microbes', 'Elle n\'a aucun rôle', 'Elle détruit les anticorps'], 'Une fièvre trop forte reste dangereuse, surtout chez l\'enfant.'),
+        Q('Quel lien existe entre immunité innée et immunité adaptative ?', ['Les cellules phagocytaires présentent les antigènes aux lymphocytes et déclenchent la réponse adaptative', 'Elles n\'ont aucun lien', 'L\'immunité adaptative précède toujours l\'immunité innée', 'L\'immunité innée produit les anticorps'], 'Les macrophages et les cellules dendritiques sont des cellules présentatrices d\'antigène.'),
+        Q('Quels médicaments atténuent les symptômes de l\'inflammation ?', ['Les anti-inflammatoires', 'Les vaccins', 'Les antibiotiques seulement', 'Les vitamines'], 'Ils ne détruisent pas les microbes.'),
+        Q('Quelle réaction de l\'organisme est immédiate et ne laisse pas de mémoire ?', ['La réponse innée (non spécifique)', 'La réponse secondaire', 'La production d\'anticorps après vaccination', 'La sélection clonale'], 'La mémoire immunitaire est propre à la réponse adaptative.'),
+      ],
+    },
+    {
+      ...both, file: 'reproduction-fecondation-et-developpement-embryonnaire', id: 10008, topic: 'Reproduction: Fécondation et développement embryonnaire',
+      questions: [
+        ...facts(1008, [
+          { f: 'l\'ectoderme', d: 'l\'épiderme et le système nerveux' },
+          { f: 'l\'endoderme', d: 'le revêtement du tube digestif et des voies respiratoires' },
+          { f: 'le mésoderme', d: 'les muscles, le squelette, le cœur et les vaisseaux' },
+        ], [
+          { q: (r) => `Quels organes dérivent principalement de ${r.f} ?`, key: 'd', note: (r) => `${r.f.charAt(0).toUpperCase() + r.f.slice(1)} forme ${r.d}.` },
+          { q: (r) => `Quel feuillet embryonnaire forme ${r.d} ?`, key: 'f', note: (r) => `${r.f.charAt(0).toUpperCase() + r.f.slice(1)} forme ${r.d}.` },
+        ]),
+        Q('Quelle partie du spermatozoïde contient les enzymes qui lui permettent de traverser les enveloppes de l\'ovocyte ?', ['L\'acrosome', 'Le flagelle', 'La pièce intermédiaire', 'Le noyau'], 'La réaction acrosomique libère ces enzymes.'),
+        Q('Quel organite abonde dans la pièce intermédiaire du spermatozoïde ?', ['Les mitochondries', 'Les chloroplastes', 'Les vacuoles', 'Les lysosomes'], 'Elles fournissent l\'ATP nécessaire aux mouvements du flagelle.'),
+        Q('Quel mécanisme empêche la pénétration d\'un second spermatozoïde ?', ['La réaction corticale, qui modifie la zone pellucide', 'La réaction acrosomique', 'La capacitation', 'La nidation'], 'Elle assure la monospermie.'),
+        Q('Comment appelle-t-on la fusion des noyaux mâle et femelle lors de la fécondation ?', ['La caryogamie', 'La cytocinèse', 'La méiose', 'La gastrulation'], 'Elle rétablit la diploïdie.'),
+        Q('Comment appelle-t-on les premières divisions de la cellule-œuf ?', ['La segmentation', 'La gastrulation', 'L\'organogenèse', 'La nidation'], 'Elles donnent une morula puis un blastocyste.'),
+        Q('Quel stade de l\'embryon s\'implante dans la muqueuse utérine ?', ['Le blastocyste', 'La morula à 2 cellules', 'Le fœtus de 3 mois', 'L\'ovocyte'], 'La nidation a lieu environ une semaine après la fécondation.'),
+        Q('Quelle hormone, produite par l\'embryon, maintient le corps jaune au début de la grossesse ?', ['L\'hCG (hormone chorionique gonadotrope)', 'L\'insuline', 'La testostérone', 'Le glucagon'], 'C\'est elle que détectent les tests de grossesse.'),
+        Q('Comment appelle-t-on la mise en place des trois feuillets embryonnaires ?', ['La gastrulation', 'La segmentation', 'La fécondation', 'La capacitation'], 'Elle suit la segmentation.'),
+        Q('Qu\'est-ce que la capacitation des spermatozoïdes ?', ['L\'acquisition de leur pouvoir fécondant dans les voies génitales femelles', 'Leur fabrication dans les testicules', 'Leur mort dans le vagin', 'Leur stockage dans la prostate'], 'Elle se produit au contact des sécrétions de l\'utérus et des trompes.'),
+      ],
+    },
+    {
+      ...both, file: 'reproduction-la-regulation-hormonale-de-la-reproduction', id: 10009, topic: 'Reproduction: La régulation hormonale de la reproduction',
+      questions: [
+        Q('Quelles cellules du testicule sécrètent la testostérone ?', ['Les cellules de Leydig (interstitielles)', 'Les cellules de Sertoli', 'Les spermatogonies', 'Les spermatozoïdes'], 'Elles sont situées entre les tubes séminifères.'),
+        Q('Sur quelles cellules du testicule agit principalement la LH ?', ['Les cellules de Leydig', 'Les cellules de Sertoli', 'Les spermatozoïdes', 'Les cellules de l\'épididyme'], 'La LH stimule la sécrétion de testostérone.'),
+        Q('Sur quelles cellules agit principalement la FSH chez l\'homme ?', ['Les cellules de Sertoli', 'Les cellules de Leydig', 'Les cellules de la prostate', 'Les hématies'], 'Avec la testostérone, elle permet la spermatogenèse.'),
+        Q('Quelle hormone hypothalamique stimule la sécrétion de FSH et de LH ?', ['La GnRH', 'L\'insuline', 'L\'ADH', 'La thyroxine'], 'Elle est libérée de façon pulsatile.'),
+        Q('Quel est l\'effet d\'un taux élevé de testostérone sur le complexe hypothalamo-hypophysaire ?', ['Un rétrocontrôle négatif : la sécrétion de GnRH et de LH diminue', 'Un rétrocontrôle positif : la sécrétion de LH augmente', 'Aucun effet', 'L\'arrêt des battements du cœur'], 'Ce rétrocontrôle maintient un taux de testostérone à peu près constant.'),
+        Q('Que provoque la castration chez un mammifère mâle adulte ?', ['La régression des caractères sexuels secondaires et la stérilité', 'Une augmentation de la testostérone', 'La production d\'ovules', 'L\'arrêt de la digestion'], 'L\'injection de testostérone rétablit les caractères sexuels secondaires.'),
+        Q('Quel événement hormonal déclenche l\'ovulation ?', ['Un pic de LH', 'Une chute de FSH à zéro', 'Un pic d\'insuline', 'Une chute de la progestérone'], 'Il est lui-même provoqué par un taux élevé d\'œstradiol (rétrocontrôle positif).'),
+        Q('Quelle structure ovarienne sécrète la progestérone après l\'ovulation ?', ['Le corps jaune', 'Le follicule primordial', 'L\'ovocyte', 'La trompe'], 'La progestérone prépare la muqueuse utérine à la nidation.'),
+        Q('Quelles hormones sécrète le follicule en croissance pendant la phase folliculaire ?', ['Les œstrogènes', 'La progestérone seule', 'La testostérone seule', 'L\'hCG'], 'Leur taux augmente jusqu\'à l\'ovulation.'),
+        Q('Comment agit une pilule contraceptive combinée ?', ['Par rétrocontrôle négatif, elle bloque le pic de LH et donc l\'ovulation', 'Elle tue les spermatozoïdes', 'Elle détruit l\'utérus', 'Elle empêche la puberté'], 'Elle contient des œstrogènes et un progestatif de synthèse.'),
+        Q('Pendant quelle phase du cycle utérin la muqueuse est-elle la plus épaisse et riche en glandes ?', ['La phase lutéale (après l\'ovulation)', 'Les règles', 'Le premier jour du cycle', 'La phase qui précède la puberté'], 'Elle est alors prête à accueillir un embryon.'),
+        Q('Quels deux organes forment le complexe qui commande les gonades ?', ['L\'hypothalamus et l\'hypophyse', 'Le foie et le pancréas', 'Le cœur et les poumons', 'Les reins et la vessie'], 'On parle de complexe hypothalamo-hypophysaire.'),
+      ],
+    },
+    {
+      ...both, file: 'reproduction-la-reproduction-des-plantes-a-fleurs', id: 10010, topic: 'Reproduction: La reproduction des plantes à fleurs',
+      questions: [
+        Q('En quoi consiste la double fécondation des plantes à fleurs ?', ['Un gamète mâle féconde l\'oosphère, l\'autre s\'unit aux noyaux de la cellule centrale', 'Deux gamètes mâles fécondent deux oosphères', 'L\'oosphère est fécondée deux fois', 'Deux grains de pollen fusionnent'], 'La première union donne l\'embryon, la seconde l\'albumen.'),
+        Q('Quelle est la ploïdie de l\'albumen issu de la double fécondation ?', ['3n', '2n', 'n', '4n'], 'Un noyau mâle (n) s\'unit aux deux noyaux polaires (n + n).'),
+        Q('Où se trouve l\'oosphère, le gamète femelle des plantes à fleurs ?', ['Dans le sac embryonnaire de l\'ovule', 'Dans l\'anthère', 'Dans le grain de pollen', 'Dans le stigmate'], 'Le sac embryonnaire est le gamétophyte femelle.'),
+        Q('Quelle structure conduit les gamètes mâles du stigmate jusqu\'à l\'ovule ?', ['Le tube pollinique', 'Le style creux seul', 'Le filet de l\'étamine', 'La sève brute'], 'Il naît de la germination du grain de pollen.'),
+        Q('Que deviennent l\'ovule et l\'ovaire après la fécondation ?', ['L\'ovule devient la graine et l\'ovaire devient le fruit', 'L\'ovule devient le fruit et l\'ovaire la graine', 'Les deux deviennent des feuilles', 'Ils disparaissent'], 'Les autres pièces florales se fanent.'),
+        Q('Comment appelle-t-on une plante qui porte des fleurs mâles et des fleurs femelles sur le même pied, comme le maïs ?', ['Une plante monoïque', 'Une plante dioïque', 'Une plante hermaphrodite', 'Une plante stérile'], 'Chez une plante dioïque, les fleurs mâles et femelles sont sur des pieds différents.'),
+        Q('Comment appelle-t-on la fécondation d\'une fleur par le pollen d\'une autre plante de la même espèce ?', ['L\'allogamie (fécondation croisée)', 'L\'autogamie', 'La parthénogenèse', 'La multiplication végétative'], 'Elle favorise la diversité génétique.'),
+        Q('Comment appelle-t-on la formation d\'un fruit sans fécondation, comme chez le bananier cultivé ?', ['La parthénocarpie', 'La pollinisation', 'La germination', 'La dissémination'], 'Ces fruits n\'ont pas de graines fertiles.'),
+        Q('Quelle est la ploïdie d\'un grain de pollen ?', ['Ses cellules sont haploïdes (n)', 'Ses cellules sont diploïdes (2n)', 'Ses cellules sont triploïdes (3n)', 'Il n\'a pas de noyau'], 'Il provient de la méiose de cellules mères des anthères.'),
+        Q('Quel dispositif favorise l\'allogamie chez certaines fleurs hermaphrodites ?', ['Les étamines et le pistil ne sont pas mûrs en même temps', 'Les pétales sont verts', 'La fleur n\'a pas de nectar', 'Les étamines sont très nombreuses'], 'La fleur ne peut alors pas se féconder elle-même.'),
+        Q('Quel tissu nourrit l\'embryon dans une graine de maïs ?', ['L\'albumen', 'Le tégument', 'Le péricarpe seul', 'La radicule'], 'Chez le haricot, les réserves sont au contraire dans les cotylédons.'),
+      ],
+    },
+    {
+      ...both, file: 'tectonique-dorsales-subduction-et-collision', id: 10011, topic: 'Tectonique: Dorsales, subduction et collision',
+      questions: [
+        Q('Quelle roche forme l\'essentiel de la croûte océanique créée aux dorsales ?', ['Le basalte (et le gabbro en profondeur)', 'Le granite', 'Le calcaire', 'Le marbre'], 'Elle provient de la fusion partielle du manteau sous la dorsale.'),
+        Q('Que montrent les bandes d\'anomalies magnétiques symétriques de part et d\'autre des dorsales ?', ['L\'expansion du plancher océanique', 'La collision des continents', 'L\'absence de mouvement des plaques', 'La présence de glaciers anciens'], 'Les roches enregistrent les inversions du champ magnétique terrestre en se formant.'),
+        Q('Comment appelle-t-on les laves en forme de coussins émises sous l\'eau aux dorsales ?', ['Les pillow-lavas (laves en coussins)', 'Les bombes volcaniques', 'Les nuées ardentes', 'Les ponces'], 'Elles se figent brutalement au contact de l\'eau froide.'),
+        Q('Que dessinent les foyers des séismes dans une zone de subduction ?', ['Un plan incliné qui plonge sous la plaque chevauchante (plan de Benioff)', 'Une ligne horizontale en surface', 'Un cercle autour d\'un volcan', 'Une répartition au hasard'], 'Ce plan matérialise la plaque plongeante.'),
+        Q('Quel relief sous-marin marque l\'endroit où une plaque océanique plonge ?', ['Une fosse océanique', 'Une dorsale', 'Une plaine abyssale', 'Un atoll'], 'Les fosses sont les zones les plus profondes des océans.'),
+        Q('À quelle vitesse approximative se déplacent les plaques lithosphériques ?', ['Quelques centimètres par an', 'Quelques mètres par jour', 'Quelques kilomètres par an', 'Elles sont immobiles'], 'Les mesures GPS confirment ces vitesses.'),
+        Q('Comment appelle-t-on des fragments de lithosphère océanique charriés sur un continent lors d\'une collision ?', ['Des ophiolites', 'Des stromatolites', 'Des lapilli', 'Des fossiles stratigraphiques'], 'Elles témoignent d\'un ancien océan refermé.'),
+        Q('Quelle mer est considérée comme un océan en train de naître entre l\'Afrique et l\'Arabie ?', ['La mer Rouge', 'La mer Méditerranée', 'La mer Caspienne', 'La mer Morte'], 'Elle prolonge un rift devenu océanique.'),
+        Q('Quel type de limite sépare deux plaques qui coulissent horizontalement l\'une contre l\'autre ?', ['Une faille transformante', 'Une dorsale', 'Une zone de subduction', 'Une zone de collision'], 'Il n\'y a ni création ni destruction de lithosphère.'),
+        Q('Quelle est l\'épaisseur approximative de la lithosphère océanique âgée ?', ['Environ 100 km', 'Environ 1 km', 'Environ 1 000 km', 'Environ 6 000 km'], 'Elle s\'épaissit en vieillissant et en se refroidissant.'),
+        Q('Comment appelle-t-on une remontée de manteau chaud, fixe, qui crée un alignement de volcans sur une plaque mobile ?', ['Un point chaud', 'Une dorsale', 'Une fosse', 'Une faille transformante'], 'L\'archipel d\'Hawaï en est l\'exemple classique.'),
+        Q('Quel grand fossé d\'effondrement traverse l\'Afrique de l\'Est ?', ['Le rift est-africain', 'La fosse des Mariannes', 'La dorsale médio-atlantique', 'La faille de San Andreas'], 'Il pourrait devenir un jour un océan.'),
+        Q('Pourquoi la lithosphère océanique plonge-t-elle en subduction ?', ['En vieillissant, elle se refroidit et devient plus dense que l\'asthénosphère', 'Elle est plus légère que la croûte continentale', 'Elle est poussée par les marées', 'Elle fond en surface'], 'La lithosphère continentale, légère, ne subducte pas durablement.'),
+      ],
+    },
+  ];
+}
