@@ -45,6 +45,13 @@ export function frac(p, q) {
 }
 
 export const cap = (s) => s.charAt(0).toUpperCase() + s.slice(1);
+
+/** Elisions and contractions after filling a template ("de assurer" → "d'assurer", "de le" → "du"). */
+export const fr = (s) => s
+  .replace(/ de (?=[aeiouéêèâîôû])/g, " d'")
+  .replace(/ de le /g, ' du ').replace(/ de les /g, ' des ')
+  .replace(/ à le /g, ' au ').replace(/ à les /g, ' aux ')
+  .replace(/ que (?=[aeiouéêèâîôû])/g, " qu'");
 export const num = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, '\u00a0');
 
 /**
@@ -91,11 +98,11 @@ export function facts(seed, rows, ask) {
     for (const row of rows) {
       const key = row[a.key];
       if (!key || (a.when && !a.when(row))) continue;
-      const text = a.q(row);
+      const text = a.q(row) && fr(a.q(row));
       if (!text) continue;
       const wrong = distinct(r, pool, 3, [key, ...(a.alsoRight?.(row) ?? [])]);
       if (wrong.length < 1) continue;
-      qs.push({ question: text, answers: [cap(key), ...wrong.map(cap)], explanation: a.note ? a.note(row) : row.note });
+      qs.push({ question: text, answers: [cap(key), ...wrong.map(cap)], explanation: a.note ? a.note(row) : (row.note ?? row.n) });
     }
   }
   return qs;

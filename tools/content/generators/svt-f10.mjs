@@ -76,10 +76,10 @@ export function topics() {
       ...both, file: 'immunologie-les-acteurs-du-systeme-immunitaire', id: 10006, topic: 'Immunologie: Les acteurs du système immunitaire',
       questions: [
         ...facts(1006, [
-          { o: 'la moelle osseuse', r: 'produire toutes les cellules sanguines et assurer la maturation des lymphocytes B' },
-          { o: 'le thymus', r: 'assurer la maturation des lymphocytes T' },
-          { o: 'les ganglions lymphatiques', r: 'être le lieu de rencontre entre lymphocytes et antigènes apportés par la lymphe' },
-          { o: 'la rate', r: 'filtrer le sang et héberger des lymphocytes qui y rencontrent les antigènes' },
+          { o: 'la moelle osseuse', r: 'produire toutes les cellules sanguines et assurer la maturation des lymphocytes B', n: 'C\'est un organe lymphoïde central, logé dans les os.' },
+          { o: 'le thymus', r: 'assurer la maturation des lymphocytes T', n: 'C\'est un organe lymphoïde central, situé dans le thorax ; T vient de thymus.' },
+          { o: 'les ganglions lymphatiques', r: 'être le lieu de rencontre entre lymphocytes et antigènes apportés par la lymphe', n: 'Ils gonflent lors d\'une infection voisine.' },
+          { o: 'la rate', r: 'filtrer le sang et héberger des lymphocytes qui y rencontrent les antigènes', n: 'C\'est un organe lymphoïde périphérique ; elle élimine aussi les vieux globules rouges.' },
         ], [
           { q: (r) => `Quel est le rôle de ${r.o} dans l'immunité ?`.replace('de les ', 'des '), key: 'r' },
           { q: (r) => `Quel organe lymphoïde a pour rôle de ${r.r} ?`, key: 'o' },

@@ -201,12 +201,12 @@ export function topics() {
       class: 'f3', file: 'hygiene-le-cholera-et-les-maladies-liees-a-l-eau', id: 3008, topic: "Hygiène: Le choléra et les maladies liées à l'eau",
       questions: [
         ...facts(308, [
-          { m: 'le choléra', a: 'une bactérie, le vibrion cholérique', t: 'l\'eau ou des aliments souillés par les selles de malades' },
-          { m: 'la fièvre typhoïde', a: 'une bactérie, la salmonelle', t: 'l\'eau ou des aliments souillés par les selles d\'un malade ou d\'un porteur' },
-          { m: 'la bilharziose', a: 'un ver parasite, le schistosome', t: 'le contact de la peau avec une eau douce infestée de larves' },
-          { m: 'l\'onchocercose', a: 'un ver parasite, l\'onchocerque', t: 'la piqûre de la simulie, une petite mouche des rivières' },
+          { m: 'le choléra', a: 'une bactérie, le vibrion cholérique', t: 'par l\'eau ou des aliments souillés par des selles' },
+          { m: 'la fièvre typhoïde', a: 'une bactérie, la salmonelle', t: 'par l\'eau ou des aliments souillés par des selles' },
+          { m: 'la bilharziose', a: 'un ver parasite, le schistosome', t: 'par le contact de la peau avec une eau douce infestée de larves' },
+          { m: 'l\'onchocercose', a: 'un ver parasite, l\'onchocerque', t: 'par la piqûre de la simulie, une petite mouche des rivières' },
         ], [
-          { q: (r) => `Quel est l'agent responsable de ${r.m} ?`.replace('de le ', 'du '), key: 'a', note: (r) => `${r.m.charAt(0).toUpperCase() + r.m.slice(1)} se contracte par ${r.t}.` },
+          { q: (r) => `Quel est l'agent responsable de ${r.m} ?`.replace('de le ', 'du '), key: 'a', note: (r) => `${r.m.charAt(0).toUpperCase() + r.m.slice(1)} se contracte ${r.t}.` },
           { q: (r) => `Comment contracte-t-on ${r.m} ?`, key: 't', note: (r) => `L'agent de ${r.m} est ${r.a}.`.replace('de le ', 'du ') },
         ]),
         Q('Quel est le principal signe du choléra ?', ['Une diarrhée très abondante, comme de l\'eau de riz, avec des vomissements', 'Une forte toux', 'Des boutons sur la peau', 'Une fièvre avec frissons la nuit'], 'La perte d\'eau peut tuer en quelques heures.'),
@@ -240,14 +240,14 @@ export function topics() {
       class: 'f3', file: 'reproduction-les-appareils-reproducteurs', id: 3010, topic: 'Reproduction: Les appareils reproducteurs',
       questions: [
         ...facts(310, [
-          { o: 'le testicule', r: 'produire les spermatozoïdes et la testostérone', s: 'homme' },
-          { o: 'le canal déférent', r: 'conduire les spermatozoïdes vers l\'urètre', s: 'homme' },
-          { o: 'la prostate', r: 'produire une partie du liquide du sperme', s: 'homme' },
-          { o: 'l\'urètre de l\'homme', r: 'conduire à l\'extérieur l\'urine ou le sperme', s: 'homme' },
-          { o: 'l\'ovaire', r: 'produire les ovules et les hormones féminines', s: 'femme' },
-          { o: 'la trompe', r: 'recueillir l\'ovule et être le lieu de la fécondation', s: 'femme' },
-          { o: 'l\'utérus', r: 'accueillir et nourrir l\'embryon pendant la grossesse', s: 'femme' },
-          { o: 'le vagin', r: 'recevoir le pénis lors du rapport sexuel et laisser passer le bébé à l\'accouchement', s: 'femme' },
+          { o: 'le testicule', r: 'produire les spermatozoïdes et la testostérone', s: 'homme', n: 'Les testicules sont logés dans les bourses.' },
+          { o: 'le canal déférent', r: 'conduire les spermatozoïdes vers l\'urètre', s: 'homme', n: 'Il part de l\'épididyme et rejoint l\'urètre sous la vessie.' },
+          { o: 'la prostate', r: 'produire une partie du liquide du sperme', s: 'homme', n: 'Les vésicules séminales produisent l\'autre partie.' },
+          { o: 'l\'urètre de l\'homme', r: 'conduire à l\'extérieur l\'urine ou le sperme', s: 'homme', n: 'Chez l\'homme, voies urinaires et génitales ont une partie commune.' },
+          { o: 'l\'ovaire', r: 'produire les ovules et les hormones féminines', s: 'femme', n: 'Les ovaires sécrètent les œstrogènes et la progestérone.' },
+          { o: 'la trompe', r: 'recueillir l\'ovule et être le lieu de la fécondation', s: 'femme', n: 'Son pavillon capte l\'ovule à l\'ovulation.' },
+          { o: 'l\'utérus', r: 'accueillir et nourrir l\'embryon pendant la grossesse', s: 'femme', n: 'C\'est un organe musculeux à muqueuse épaisse.' },
+          { o: 'le vagin', r: 'recevoir le pénis lors du rapport sexuel et laisser passer le bébé à l\'accouchement', s: 'femme', n: 'Il relie l\'utérus à la vulve.' },
         ], [
           { q: (r) => `Quel est le rôle de ${r.o} ?`.replace('de le ', 'du '), key: 'r' },
           { q: (r) => `Quel organe a pour rôle de ${r.r} ?`, key: 'o' },

@@ -202,14 +202,14 @@ export function topics() {
       class: 'f12', file: 'biochimie-les-molecules-du-vivant', id: 12001, topic: 'Biochimie: Les molécules du vivant',
       questions: [
         ...facts(1201, [
-          { m: 'l\'amidon', f: 'un glucide de réserve des végétaux' },
-          { m: 'le glycogène', f: 'un glucide de réserve des animaux' },
-          { m: 'la cellulose', f: 'un glucide constituant la paroi des cellules végétales' },
-          { m: 'l\'hémoglobine', f: 'une protéine qui transporte le dioxygène' },
-          { m: 'l\'ADN', f: 'un acide nucléique qui porte l\'information génétique' },
-          { m: 'les triglycérides', f: 'des lipides de réserve formés de glycérol et d\'acides gras' },
+          { m: 'l\'amidon', f: 'un glucide de réserve des végétaux', n: 'C\'est une longue chaîne de glucose ; il bleuit l\'eau iodée.' },
+          { m: 'le glycogène', f: 'un glucide de réserve des animaux', n: 'Il est stocké dans le foie et les muscles.' },
+          { m: 'la cellulose', f: 'un glucide constituant la paroi des cellules végétales', n: 'L\'Homme ne la digère pas : elle forme les fibres alimentaires.' },
+          { m: 'l\'hémoglobine', f: 'une protéine qui transporte le dioxygène', n: 'Elle contient du fer et se trouve dans les globules rouges.' },
+          { m: 'l\'ADN', f: 'un acide nucléique qui porte l\'information génétique', n: 'Il forme une double hélice de nucléotides.' },
+          { m: 'un triglycéride', f: 'un lipide de réserve formé de glycérol et de trois acides gras', n: 'Les triglycérides forment les graisses et les huiles.' },
         ], [
-          { q: (r) => `Qu'est-ce que ${r.m} ?`, key: 'f' },
+          { q: (r) => `Qu'est-ce que ${r.m} ?`.replace("que un ", "qu'un "), key: 'f' },
           { q: (r) => `Quelle molécule est ${r.f} ?`, key: 'm' },
         ]),
         Q('Quelle est la molécule la plus abondante dans une cellule ?', ['L\'eau', 'L\'ADN', 'Le glucose', 'Les lipides'], 'Elle représente environ 70 % de la masse des cellules.'),
