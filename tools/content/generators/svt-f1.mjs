@@ -56,7 +56,6 @@ const REGIMES = [
   ['le lion', 'carnivore'], ['le léopard', 'carnivore'], ['le crocodile', 'carnivore'],
   ['le porc', 'omnivore'], ["l'Homme", 'omnivore'], ['le chimpanzé', 'omnivore'],
   ['le pangolin', 'insectivore'], ['le caméléon', 'insectivore'],
-  ['le tisserin', 'granivore'],
 ];
 
 const REPRO = [

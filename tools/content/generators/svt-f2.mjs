@@ -79,7 +79,7 @@ export function topics() {
       questions: [
         ...glossary(204, [
           ['les étamines', 'les organes mâles de la fleur, qui produisent le pollen', 'Chaque étamine est formée d\'un filet et d\'une anthère.'],
-          ['le pistil', 'l\'organe femelle de la fleur, qui contient les ovules', 'Il comprend le stigmate, le style et l\'ovaire.'],
+          ['le pistil', 'l\'organe femelle de la fleur, formé du stigmate, du style et de l\'ovaire', 'L\'ovaire contient les ovules.'],
           ['les pétales', 'les pièces souvent colorées de la fleur qui attirent les insectes', 'L\'ensemble des pétales forme la corolle.'],
           ['les sépales', 'les pièces vertes qui protègent la fleur en bouton', 'L\'ensemble des sépales forme le calice.'],
           ['l\'anthère', 'la partie de l\'étamine qui contient les grains de pollen', 'Elle est portée par le filet.'],

@@ -119,8 +119,8 @@ export function topics() {
           { e: 'les plaquettes', r: 'la coagulation du sang', n: 'Elles arrêtent les saignements en formant un caillot.' },
           { e: 'le plasma', r: 'le transport des nutriments, des déchets et des hormones', n: 'C\'est la partie liquide du sang, formée surtout d\'eau.' },
         ], [
-          { q: (r) => `Quel est le rôle principal ${r.e.replace(/^les /, 'des ').replace(/^le /, 'du ')} ?`, key: 'r' },
-          { q: (r) => `Quel constituant du sang assure ${r.r} ?`, key: 'e' },
+          { q: (r) => `Quel est le rôle principal ${r.e.replace(/^les /, 'des ').replace(/^le /, 'du ')} ?`, key: 'r', alsoRight: (r) => (r.e === 'le plasma' ? ['la coagulation du sang'] : []) },
+          { q: (r) => `Quel constituant du sang assure ${r.r} ?`, key: 'e', alsoRight: (r) => (r.e === 'les plaquettes' ? ['le plasma'] : []) },
         ]),
         Q('Quel pigment rouge des hématies fixe le dioxygène ?', ['L\'hémoglobine', 'La chlorophylle', 'La mélanine', 'La bile'], 'L\'hémoglobine contient du fer.'),
         Q('Quel est le volume de sang d\'un adulte ?', ['Environ 5 litres', 'Environ 1 litre', 'Environ 15 litres', 'Environ 50 litres'], 'Un don de sang prélève environ un dixième de ce volume.'),
