@@ -50,6 +50,43 @@ export function solve(c) {
   throw new Error(`unknown check ${c.k}`);
 }
 
+// Plant cell diagram with numbered labels (what each number points to).
+const CELL_LABELS = ['la paroi cellulosique', 'la membrane plasmique', 'la vacuole', 'le noyau', 'un chloroplaste', 'le cytoplasme', 'une mitochondrie'];
+const CELL_SVG = [
+  '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 360 230" width="360" height="230" font-family="sans-serif" font-size="14">',
+  '<rect x="40" y="20" width="230" height="190" rx="6" fill="#e8f3d8" stroke="#4a6b2a" stroke-width="8"/>',
+  '<rect x="48" y="28" width="214" height="174" rx="4" fill="#f6fbef" stroke="#7a9a55" stroke-width="2"/>',
+  '<ellipse cx="175" cy="120" rx="70" ry="55" fill="#d6ecf7" stroke="#5b8fb0" stroke-width="2"/>',
+  '<circle cx="85" cy="70" r="22" fill="#c9b3de" stroke="#5b3f7a" stroke-width="2"/><circle cx="90" cy="66" r="7" fill="#5b3f7a"/>',
+  '<ellipse cx="80" cy="150" rx="13" ry="7" fill="#3f9b3f"/><ellipse cx="110" cy="185" rx="13" ry="7" fill="#3f9b3f"/>',
+  '<ellipse cx="245" cy="55" rx="13" ry="7" fill="#3f9b3f"/><ellipse cx="250" cy="180" rx="13" ry="7" fill="#3f9b3f"/>',
+  '<ellipse cx="150" cy="45" rx="9" ry="5" fill="#e08a3c"/><ellipse cx="75" cy="115" rx="9" ry="5" fill="#e08a3c"/>',
+  '<g stroke="#222" stroke-width="1"><line x1="270" y1="30" x2="300" y2="30"/><line x1="262" y1="95" x2="300" y2="75"/>',
+  '<line x1="230" y1="120" x2="300" y2="120"/><line x1="85" y1="70" x2="20" y2="70"/><line x1="250" y1="180" x2="300" y2="165"/>',
+  '<line x1="200" y1="190" x2="300" y2="210"/><line x1="150" y1="45" x2="150" y2="12"/></g>',
+  '<g font-weight="bold"><text x="305" y="35">1</text><text x="305" y="80">2</text><text x="305" y="125">3</text>',
+  '<text x="8" y="75">4</text><text x="305" y="170">5</text><text x="305" y="215">6</text><text x="145" y="10">7</text></g>',
+  '</svg>',
+].join('');
+
+function cellFigure(seed) {
+  const r = rng(seed);
+  return CELL_LABELS.map((label, i) => ({
+    question: `Sur ce schéma de cellule végétale, que désigne la légende ${i + 1} ?`,
+    answers: [label.charAt(0).toUpperCase() + label.slice(1), ...distinct(r, CELL_LABELS, 3, [label]).map((x) => x.charAt(0).toUpperCase() + x.slice(1))],
+    explanation: {
+      0: 'La paroi de cellulose, rigide, entoure la cellule végétale.',
+      1: 'La membrane plasmique est collée contre la paroi et limite le cytoplasme.',
+      2: 'La grande vacuole remplie de suc cellulaire occupe le centre de la cellule.',
+      3: 'Le noyau contient l\'information génétique ; on y voit un nucléole.',
+      4: 'Les chloroplastes verts réalisent la photosynthèse.',
+      5: 'Le cytoplasme est le milieu où baignent les organites.',
+      6: 'Les mitochondries sont le siège de la respiration cellulaire.',
+    }[i],
+    ...(i === 0 ? { figure: { name: 'svt-cellule-vegetale.svg', svg: CELL_SVG } } : { img: 'svt-cellule-vegetale.svg' }),
+  }));
+}
+
 const RELATIONS = [
   { r: 'la prédation', d: 'une relation où un animal tue et mange un autre animal', ex: 'le lion et l\'antilope' },
   { r: 'le parasitisme', d: 'une relation où un être vivant vit aux dépens d\'un autre en lui nuisant', ex: 'le plasmodium et l\'Homme' },
@@ -61,9 +98,10 @@ const RELATIONS = [
 export function topics() {
   return [
     {
-      class: 'f5', classes: [5, 12], file: 'cellule-le-microscope-et-la-taille-des-cellules', id: 5002, topic: 'Cellule: Le microscope et la taille des cellules',
+      class: 'f5', classes: [5, 12], file: 'cellule-le-microscope-et-la-taille-des-cellules', id: 5002, topic: 'Cellule: Observation au microscope et taille des cellules',
       questions: [
         ...microscope(),
+        ...cellFigure(5021),
         Q('Quelle vis du microscope permet la mise au point fine ?', ['La vis micrométrique', 'La vis macrométrique', 'Le diaphragme', 'La platine'], 'La vis macrométrique sert à la mise au point grossière, à faible grossissement.'),
         Q('Par quel objectif commence-t-on toujours une observation ?', ['Le plus faible grossissement', 'Le plus fort grossissement', 'L\'objectif à immersion', 'N\'importe lequel'], 'On repère l\'objet, puis on augmente le grossissement.'),
         Q('Combien de micromètres y a-t-il dans un millimètre ?', ['1 000', '100', '10', '1 000 000'], '1 µm = 0,001 mm.'),

@@ -407,6 +407,90 @@ function humanTopic(r, light = false) {
   return qs;
 }
 
+// --------------------------------------------------------------- figures
+
+// Cross table (échiquier de croisement): gametes of parent 1 across, of parent 2 down.
+function punnettSvg(top, left, cell) {
+  const n = top.length;
+  const c = n === 2 ? 64 : 50;
+  const fs = n === 2 ? 16 : 12;
+  const w = c * (n + 1) + 2;
+  const parts = [`<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${w}" width="${w}" height="${w}" font-family="sans-serif" font-size="${fs}" text-anchor="middle">`,
+    `<rect x="1" y="1" width="${c}" height="${c}" fill="#eee" stroke="#333"/>`,
+    `<text x="${1 + c / 2}" y="${1 + c / 2 + fs / 3}" font-size="${fs - 3}">♂ \\ ♀</text>`];
+  top.forEach((g, i) => {
+    const x = 1 + c * (i + 1);
+    parts.push(`<rect x="${x}" y="1" width="${c}" height="${c}" fill="#dde8f5" stroke="#333"/>`, `<text x="${x + c / 2}" y="${1 + c / 2 + fs / 3}" font-weight="bold">${g}</text>`);
+  });
+  left.forEach((g, j) => {
+    const y = 1 + c * (j + 1);
+    parts.push(`<rect x="1" y="${y}" width="${c}" height="${c}" fill="#f5e6dd" stroke="#333"/>`, `<text x="${1 + c / 2}" y="${y + c / 2 + fs / 3}" font-weight="bold">${g}</text>`);
+    top.forEach((_, i) => {
+      const x = 1 + c * (i + 1);
+      parts.push(`<rect x="${x}" y="${y}" width="${c}" height="${c}" fill="#fff" stroke="#333"/>`, `<text x="${x + c / 2}" y="${y + c / 2 + fs / 3}">${cell(i, j)}</text>`);
+    });
+  });
+  parts.push('</svg>');
+  return parts.join('');
+}
+
+// Genotype written gene by gene, dominant allele first ("Ll", "LlJj").
+const pairText = (sym, x, y) => (x === sym[0] ? x + y : y + x);
+
+function monoFigures(r) {
+  const qs = [];
+  const rows = [0, 1, 6, 7];
+  const asks = [
+    ['quelle proportion des individus de F2 sera PHR ?', 'rec'],
+    ['quelle proportion des individus de F2 est hétérozygote ?', 'het'],
+    ['quelle proportion des individus de F2 sera PHD ?', 'dom'],
+    ['quelle proportion des individus de F2 est homozygote ?', 'homo'],
+  ];
+  rows.forEach((ri, k) => {
+    const row = MONO[ri];
+    const [A, a] = row.sym;
+    const name = `svt-f4-echiquier-${k + 1}.svg`;
+    const svg = punnettSvg([A, a], [A, a], (i, j) => pairText(row.sym, [A, a][i], [A, a][j]));
+    const [text, what] = asks[k];
+    const key = { rec: '1/4', het: '1/2', dom: '3/4', homo: '1/2' }[what];
+    qs.push({
+      question: `L'échiquier ci-contre donne la F2 d'un croisement de deux lignées pures ${row.of} (${A} : ${row.ph[0].replace(/^(à|au|aux) /, '')}, dominant ; ${a} : ${row.ph[1].replace(/^(à|au|aux) /, '')}). D'après cet échiquier, ${text.replace('PHR', row.ph[1]).replace('PHD', row.ph[0])}`,
+      answers: [key, ...distinct(r, ['1/4', '1/2', '3/4', '1/3', '2/3', '1'], 3, [key])],
+      explanation: `Sur les 4 cases équiprobables : 1 case ${A}${A}, 2 cases ${A}${a}, 1 case ${a}${a}. Seuls les ${a}${a} sont ${row.ph[1]}.`,
+      figure: { name, svg },
+      check: { k: 'fig1', g: ['Aa', 'Aa'], what },
+    });
+  });
+  return qs;
+}
+
+function diFigures(r) {
+  const qs = [];
+  const sets = [
+    { of: 'de pois', sym: [['L', 'l'], ['J', 'j']], w: DI[0].w, label: DI[0].label },
+    { of: 'de cobayes', sym: [['N', 'n'], ['C', 'c']], w: DI[2].w, label: DI[2].label },
+  ];
+  const asks = [[1, 1], [0, 0], [1, 0], [0, 1]];
+  sets.forEach((st, k) => {
+    const [[A, a], [B, b]] = st.sym;
+    const gam = [A + B, A + b, a + B, a + b];
+    const name = `svt-f8-echiquier-${k + 1}.svg`;
+    const svg = punnettSvg(gam, gam, (i, j) => `${pairText([A, a], gam[i][0], gam[j][0])}${pairText([B, b], gam[i][1], gam[j][1])}`);
+    asks.forEach(([x, y], n) => {
+      const ph = st.label(st.w[0][x], st.w[1][y]);
+      const key = frac((x ? 1 : 3) * (y ? 1 : 3), 16);
+      qs.push({
+        question: `L'échiquier ci-contre donne la F2 d'un dihybridisme ${st.of} (gènes indépendants ; ${A} et ${B} dominants). D'après cet échiquier, quelle proportion de la F2 est ${ph} ?`,
+        answers: [key, ...distinct(r, ['9/16', '3/16', '1/16', '1/4', '1/2', '3/4'], 3, [key])],
+        explanation: `On compte les cases dont le phénotype est ${ph} parmi les 16 cases équiprobables : ${key}.`,
+        ...(n === 0 ? { figure: { name, svg } } : { img: name }),
+        check: { k: 'di', row: k === 0 ? 0 : 2, g: ['AaBb', 'AaBb'], ph: [x, y] },
+      });
+    });
+  });
+  return qs;
+}
+
 // ---------------------------------------------------------------- topics
 
 export function topics() {
@@ -422,7 +506,7 @@ export function topics() {
     {
       class: 'f8', classes: [8, 9], file: 'genetique-le-dihybridisme-et-le-brassage', id: 8002,
       topic: 'Génétique: Le dihybridisme et le brassage génétique',
-      questions: diTopic(r),
+      questions: [...diTopic(r), ...diFigures(r)],
     },
     {
       class: 'f8', classes: [8, 9], file: 'genetique-chromosomes-mitose-et-meiose', id: 8003,
@@ -443,7 +527,7 @@ export function topics() {
     {
       class: 'f4', file: 'genetique-les-croisements-simples', id: 4001,
       topic: 'Génétique: Les croisements simples',
-      questions: monoTopic(r, MONO.slice(0, 8), ['f1g', 'f2', 'n']),
+      questions: [...monoTopic(r, MONO.slice(0, 8), ['f1g', 'f2', 'n']), ...monoFigures(r)],
     },
     {
       class: 'f4', file: 'genetique-chromosomes-gametes-et-cellule-oeuf', id: 4002,
@@ -556,6 +640,11 @@ const SOLVERS = {
     return spread < 0.05
       ? 'Les deux gènes sont indépendants : les quatre phénotypes sont équiprobables'
       : 'Les deux gènes sont liés : les phénotypes recombinés sont minoritaires';
+  },
+  fig1: (c) => {
+    const kids = offspring(...c.g);
+    const test = { rec: (k) => dom(k) === 1, dom: (k) => dom(k) === 0, het: (k) => k[0] !== k[1], homo: (k) => k[0] === k[1] }[c.what];
+    return frac(kids.filter(test).length, kids.length);
   },
   gametes: (c) => String(gametes('Aa'.repeat(c.n)).length),
   comb: (c) => {
