@@ -92,7 +92,7 @@ const RELATIONS = [
   { r: 'le parasitisme', d: 'une relation où un être vivant vit aux dépens d\'un autre en lui nuisant', ex: 'le plasmodium et l\'Homme' },
   { r: 'la symbiose', d: 'une association durable et indispensable, bénéfique aux deux partenaires', ex: 'l\'algue et le champignon du lichen' },
   { r: 'la compétition', d: 'une relation où des êtres vivants recherchent la même ressource limitée', ex: 'deux plants de maïs trop serrés qui se disputent la lumière' },
-  { r: 'le commensalisme', d: 'une association où l\'un profite de l\'autre sans lui nuire ni l\'aider', ex: 'le héron garde-bœufs qui mange les insectes dérangés par le bétail' },
+  { r: 'le commensalisme', d: 'une association où l\'un profite de l\'autre sans lui nuire ni l\'aider', ex: 'le héron garde-bœufs et le bétail, dont il mange les insectes dérangés' },
 ];
 
 export function topics() {
@@ -147,7 +147,7 @@ export function topics() {
         Q('Quelle est la source d\'énergie utilisée par la photosynthèse ?', ['La lumière', 'La chaleur du sol', 'Les sels minéraux', 'Le dioxygène'], 'L\'énergie lumineuse est convertie en énergie chimique.'),
         Q('Pourquoi une température trop élevée fait-elle chuter la photosynthèse ?', ['Les enzymes de la photosynthèse sont altérées', 'La lumière disparaît', 'Le CO<sub>2</sub> devient toxique', 'La chlorophylle devient rouge'], 'La plante ferme aussi ses stomates pour limiter ses pertes d\'eau.'),
         Q('Dans quelles conditions les stomates se ferment-ils ?', ['Quand la plante manque d\'eau', 'Quand il pleut beaucoup', 'Quand le sol est riche en engrais', 'Quand la lumière est faible le matin seulement'], 'La fermeture limite la transpiration mais aussi l\'entrée du CO<sub>2</sub>.'),
-        Q('Quelle molécule est la première forme stable de la matière organique produite par la photosynthèse, souvent citée dans le bilan ?', ['Le glucose', 'Le glycogène', 'L\'urée', 'L\'ADN'], 'Le glucose est ensuite transformé en saccharose, en amidon ou en cellulose.'),
+        Q('Quel glucide figure comme produit dans l\'équation bilan de la photosynthèse ?', ['Le glucose', 'Le glycogène', 'L\'urée', 'L\'ADN'], 'Le glucose est ensuite transformé en saccharose, en amidon ou en cellulose.'),
       ],
     },
     {
@@ -290,7 +290,7 @@ export function topics() {
           { p: 'la télophase', e: 'les chromosomes se décondensent et deux noyaux se reforment' },
           { p: 'l\'interphase', e: 'l\'ADN se réplique et chaque chromosome acquiert deux chromatides' },
         ], [
-          { q: (r) => `Au cours de quelle phase ${r.e} ?`, key: 'p', note: (r) => `Pendant ${r.p}, ${r.e}.` },
+          { q: (r) => `Au cours de quelle phase du cycle cellulaire ${r.e} ?`, key: 'p', note: (r) => `Pendant ${r.p}, ${r.e}.` },
           { q: (r) => `Que se passe-t-il principalement pendant ${r.p} ?`, key: 'e', note: (r) => `Pendant ${r.p}, ${r.e}.` },
         ]),
         Q('Où observe-t-on facilement des cellules en mitose chez une plante ?', ['À l\'extrémité des racines (méristème)', 'Dans les feuilles âgées', 'Dans le bois mort', 'Dans les pétales fanés'], 'On utilise souvent des racines d\'oignon ou d\'ail.'),

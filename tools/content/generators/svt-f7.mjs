@@ -102,7 +102,7 @@ export function topics() {
         Q('Quel phénomène l\'avancée du désert dans le Nord du Cameroun illustre-t-elle ?', ['La désertification', 'L\'eutrophisation', 'La photosynthèse', 'La fossilisation'], 'Elle est due aux sécheresses et au surpâturage, à la coupe du bois…'),
         Q('Quelle attitude réduit les émissions de gaz à effet de serre ?', ['Économiser l\'énergie et planter des arbres', 'Laisser les lumières allumées', 'Brûler les déchets', 'Couper les arbres des cours'], 'Chaque geste compte.'),
         Q('Quelles maladies peuvent s\'étendre avec le réchauffement climatique ?', ['Des maladies transmises par les moustiques, comme le paludisme', 'Les maladies héréditaires', 'Les fractures', 'La myopie'], 'Les moustiques peuvent coloniser de nouvelles zones plus chaudes.'),
-        Q('Quel accord international de 2015 vise à limiter le réchauffement climatique ?', ['L\'accord de Paris', 'Le traité de Versailles', 'La charte de l\'ONU', 'Le protocole de Nagoya sur la santé'], 'Les pays s\'y engagent à réduire leurs émissions.'),
+        Q('Quel accord international de 2015 vise à limiter le réchauffement climatique ?', ['L\'accord de Paris', 'Le traité de Versailles', 'La charte de l\'ONU', 'Le traité de Rome'], 'Les pays s\'y engagent à réduire leurs émissions.'),
       ],
     },
     {
