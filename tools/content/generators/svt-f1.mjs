@@ -1,7 +1,7 @@
 // SVT Sixième: le vivant et ses caractéristiques, la classification simple,
 // la nutrition des plantes vertes, l'environnement. Reviewed fact tables and
 // hand-written questions (choice a is the key).
-import { facts, glossary } from './_svt.mjs';
+import { facts, glossary, cap } from './_svt.mjs';
 
 export const subject = 'SVT';
 const Q = (question, answers, explanation) => ({ question, answers, explanation });
@@ -86,7 +86,7 @@ function chaines() {
         `Le consommateur de deuxième ordre mange le consommateur de premier ordre : ${c[2]}.`));
     }
   });
-  return qs;
+  return qs.map((q) => ({ ...q, answers: q.answers.map(cap) }));
 }
 
 export function topics() {
