@@ -1,0 +1,226 @@
+// ECM, Sixième to Troisième: reviewed tables of questions, one per line:
+//   question | right answer | wrong | wrong | wrong | > explanation
+// plus a table of the regions and of some départements whose questions are
+// built from the rows.
+
+export const subject = 'ECM';
+
+function rows(block) {
+  return block.trim().split('\n').map((l) => l.trim()).filter(Boolean).map((line) => {
+    const parts = line.split(' | ').map((s) => s.trim());
+    const explanation = parts.at(-1).startsWith('> ') ? parts.pop().slice(2) : undefined;
+    const [question, ...answers] = parts;
+    return { question, answers, explanation };
+  });
+}
+const T = (cls, id, file, topic, classes, questions) => ({ class: cls, id, file, topic, classes, questions });
+
+// Region, chief town, one other well-known town of the region.
+export const REGIONS = [
+  ['Adamaoua', 'Ngaoundéré', 'Meiganga'], ['Centre', 'Yaoundé', 'Mbalmayo'], ['Est', 'Bertoua', 'Batouri'],
+  ['Extrême-Nord', 'Maroua', 'Kousseri'], ['Littoral', 'Douala', 'Nkongsamba'], ['Nord', 'Garoua', 'Guider'],
+  ['Nord-Ouest', 'Bamenda', 'Kumbo'], ['Ouest', 'Bafoussam', 'Dschang'], ['Sud', 'Ebolowa', 'Kribi'], ['Sud-Ouest', 'Buea', 'Limbe'],
+];
+// Département, its chief town, its region.
+export const DEPARTEMENTS = [
+  ['Mfoundi', 'Yaoundé', 'Centre'], ['Wouri', 'Douala', 'Littoral'], ['Mifi', 'Bafoussam', 'Ouest'], ['Bénoué', 'Garoua', 'Nord'],
+  ['Diamaré', 'Maroua', 'Extrême-Nord'], ['Vina', 'Ngaoundéré', 'Adamaoua'], ['Lom-et-Djérem', 'Bertoua', 'Est'],
+  ['Mvila', 'Ebolowa', 'Sud'], ['Mezam', 'Bamenda', 'Nord-Ouest'], ['Fako', 'Limbe', 'Sud-Ouest'],
+];
+
+function regionQuestions() {
+  const qs = [];
+  REGIONS.forEach(([r, town, other], i) => {
+    const w = [REGIONS[(i + 3) % 10][1], REGIONS[(i + 7) % 10][1]];
+    qs.push({ question: `Quel est le chef-lieu de la région ${/^[AEIOU]/.test(r) ? "de l'" : 'du '}${r} ?`.replace("de l'Extrême", "de l'Extrême").replace('du Sud-Ouest', 'du Sud-Ouest'),
+      answers: [town, other, ...w], explanation: `${town} est le chef-lieu de la région ${/^[AEIOU]/.test(r) ? "de l'" : 'du '}${r} ; ${other} est une autre ville de cette région.` });
+  });
+  REGIONS.forEach(([r, town], i) => {
+    const art = (x) => (/^[AEIOU]/.test(x) ? "l'" : 'le ') + x;
+    qs.push({ question: `${town} est le chef-lieu de quelle région ?`, answers: [art(r), art(REGIONS[(i + 1) % 10][0]), art(REGIONS[(i + 4) % 10][0]), art(REGIONS[(i + 8) % 10][0])].map((x) => x[0].toUpperCase() + x.slice(1)),
+      explanation: `${town} est le chef-lieu de la région ${/^[AEIOU]/.test(r) ? "de l'" : 'du '}${r}, où siège le gouverneur.` });
+  });
+  return qs;
+}
+function departementQuestions() {
+  return DEPARTEMENTS.map(([d, town, r], i) => ({
+    question: `Dans quel département se trouve la ville de ${town} ?`,
+    answers: [d, DEPARTEMENTS[(i + 1) % 10][0], DEPARTEMENTS[(i + 5) % 10][0], DEPARTEMENTS[(i + 7) % 10][0]],
+    explanation: `${town} est dans le département ${/^[AEIOU]/.test(d) ? "de l'" : 'du '}${d} (région ${/^[AEIOU]/.test(r) ? "de l'" : 'du '}${r}).`,
+  }));
+}
+
+export function topics() {
+  return [
+    // ---------------- Sixième and Cinquième ----------------
+    T('f1', 1001, 'droits-et-devoirs-de-l-eleve', "Vie scolaire: Les droits et les devoirs de l'élève", [1, 2], rows(`
+Lequel de ces éléments est un droit de l'élève ? | Recevoir un enseignement de qualité | Arriver en retard sans justification | Insulter un camarade | Sortir de classe sans permission | > L'élève a droit à l'enseignement ; en échange il a des devoirs (ponctualité, respect, travail).
+Lequel de ces éléments est un devoir de l'élève ? | Faire ses devoirs et apprendre ses leçons | Choisir seul ses horaires de cours | Fixer les notes de ses compositions | Décider du règlement intérieur | > Le travail personnel fait partie des devoirs de l'élève.
+Que doit présenter un élève qui a été absent ? | Un justificatif d'absence | Une lettre écrite par un camarade | Rien du tout | Une amende | > Toute absence doit être justifiée, en général par les parents, auprès de l'administration.
+Pourquoi porter l'uniforme à l'école ? | Pour l'égalité entre élèves et l'identification de l'établissement | Pour montrer sa richesse | Pour ne pas aller en classe | Pour remplacer le carnet de notes | > L'uniforme efface les différences de moyens et permet de reconnaître les élèves de l'établissement.
+Un élève trouve un porte-monnaie dans la cour. Que doit-il faire ? | Le remettre à l'administration ou à un enseignant | Le garder pour lui | Le partager avec ses amis | Le jeter à la poubelle | > L'honnêteté commande de rendre ce qu'on trouve, par l'intermédiaire d'un adulte responsable.
+Quel comportement est interdit par le règlement intérieur ? | Tricher pendant une composition | Lever la main pour parler | Saluer les enseignants | Ranger ses affaires | > La tricherie (fraude) est sanctionnée par le règlement intérieur.
+Quelle est une sanction possible pour une faute grave à l'école ? | Le passage en conseil de discipline | Une médaille d'honneur | Une dispense de cours | Une prime en argent | > Le conseil de discipline examine les fautes graves et peut prononcer une exclusion.
+Qui fait respecter la discipline au quotidien dans un lycée ? | Le surveillant général | Le cuisinier de la cantine | Le délégué des parents | Le gardien du marché | > Le surveillant général veille à la discipline, aux absences et aux retards.
+Que signifie être ponctuel ? | Arriver à l'heure | Arriver avant les autres pour jouer | Partir avant la fin des cours | Venir un jour sur deux | > La ponctualité, c'est respecter l'heure fixée.
+Comment doit-on traiter le matériel de l'école (tables, bancs, livres) ? | Avec soin, car il appartient à tous | Comme on veut, car il n'est à personne | En écrivant dessus | En l'emportant à la maison | > Le matériel scolaire est un bien commun que tous doivent préserver.
+Quel document informe les parents des résultats de leur enfant ? | Le bulletin de notes | Le journal officiel | La carte d'identité | Le cahier de textes du professeur | > Le bulletin trimestriel ou séquentiel donne les notes et les appréciations.
+Pourquoi le règlement intérieur est-il lu aux élèves en début d'année ? | Pour que chacun connaisse les règles à respecter | Pour occuper le premier jour | Pour punir les élèves | Pour remplacer les cours | > Nul n'est censé ignorer les règles ; on les présente à tous dès la rentrée.
+Quel geste montre le respect envers un enseignant ? | Le saluer poliment | Lui tourner le dos | Parler pendant qu'il explique | Se moquer de lui | > La politesse est la première marque de respect.
+Pendant la récréation, deux camarades se battent. Quelle est la bonne réaction ? | Prévenir un surveillant ou un enseignant | Encourager la bagarre | Filmer la scène pour s'amuser | Participer à la bagarre | > On informe un adulte responsable pour arrêter la violence sans se mettre en danger.
+Qu'est-ce que l'assiduité ? | Être présent régulièrement aux cours | Être le premier de la classe | Porter un uniforme propre | Parler souvent en classe | > Être assidu, c'est ne pas manquer les cours sans raison.
+`)),
+    T('f1', 1002, 'la-famille', 'Famille: La famille et ses membres', [1, 2], rows(`
+Comment appelle-t-on une famille composée du père, de la mère et des enfants ? | Une famille nucléaire | Une famille élargie | Une tribu | Un village | > La famille nucléaire (ou restreinte) regroupe les parents et leurs enfants.
+Comment appelle-t-on une famille qui comprend aussi les grands-parents, oncles, tantes et cousins ? | Une famille élargie | Une famille nucléaire | Une association | Une classe | > La famille élargie réunit plusieurs générations et branches de parenté.
+Le frère de mon père est mon… | Oncle | Cousin | Neveu | Grand-père | > Les frères et sœurs des parents sont les oncles et les tantes.
+La fille de ma tante est ma… | Cousine | Nièce | Sœur | Tante | > Les enfants des oncles et tantes sont les cousins et cousines.
+Lequel de ces rôles revient aux parents ? | Nourrir, soigner et éduquer leurs enfants | Faire les devoirs à la place des enfants | Abandonner les enfants malades | Interdire l'école aux filles | > Les parents ont le devoir d'entretenir et d'éduquer leurs enfants.
+Lequel de ces actes est un devoir de l'enfant envers ses parents ? | Les respecter et leur obéir | Les insulter | Refuser toute tâche ménagère | Fuguer quand on le contrarie | > L'enfant doit respect et obéissance à ses parents, et aide selon son âge.
+Quel document officiel prouve le mariage de deux personnes ? | L'acte de mariage | L'acte de naissance | Le bulletin de notes | Le permis de conduire | > L'acte de mariage est un acte d'état civil établi par l'officier d'état civil.
+Qui célèbre le mariage civil au Cameroun ? | L'officier d'état civil | Le directeur d'école | Le chef de quartier seulement | Le médecin | > Le mariage civil est célébré par l'officier d'état civil (souvent le maire ou son adjoint).
+Qu'est-ce que la solidarité familiale ? | L'entraide entre les membres de la famille | La dispute entre frères | Le partage de l'héritage seulement | L'abandon des personnes âgées | > La solidarité familiale, c'est s'aider mutuellement dans la joie comme dans la difficulté.
+Comment appelle-t-on les enfants nés des mêmes parents ? | Des frères et sœurs | Des cousins | Des neveux | Des voisins | > Les enfants d'un même couple sont frères et sœurs.
+Pourquoi faut-il respecter les personnes âgées de la famille ? | Pour leur expérience et ce qu'elles ont donné à la famille | Parce qu'elles sont riches | Parce qu'elles ne parlent pas | Pour obtenir de l'argent | > Le respect des aînés est une valeur importante de nos sociétés.
+Le père de ma mère est mon… | Grand-père | Oncle | Beau-père | Cousin | > Les parents de nos parents sont nos grands-parents.
+Que doit faire un enfant pour aider à la maison ? | Participer aux tâches selon son âge | Tout laisser aux parents | Casser les objets | Gaspiller la nourriture | > Aider aux petites tâches (ranger, balayer, faire la vaisselle) est une forme de solidarité.
+Quelle attitude favorise l'harmonie dans la famille ? | Le dialogue et le respect | Les cris et les injures | Le mensonge | La jalousie | > Le dialogue permet de régler les désaccords sans violence.
+`)),
+    T('f1', 1003, 'l-hygiene-corporelle', "Santé: L'hygiène corporelle et la santé", [1, 2], rows(`
+À quel moment faut-il se laver les mains avec de l'eau et du savon ? | Avant de manger et après être allé aux toilettes | Seulement le dimanche | Seulement après le sport | Jamais, l'eau suffit de temps en temps | > Le lavage des mains au savon élimine de nombreux microbes responsables de maladies.
+Combien de fois par jour est-il conseillé de se brosser les dents ? | Au moins deux fois, surtout après les repas | Une fois par semaine | Une fois par mois | Seulement quand on a mal | > Un brossage régulier évite les caries et les maladies des gencives.
+Quel insecte transmet le paludisme ? | Le moustique anophèle femelle | La mouche domestique | L'abeille | Le cafard | > Le paludisme est transmis par la piqûre du moustique anophèle femelle infecté.
+Quel moyen protège le mieux du paludisme pendant le sommeil ? | Dormir sous une moustiquaire imprégnée | Dormir la fenêtre ouverte | Manger beaucoup de sucre | Boire de l'eau froide | > La moustiquaire imprégnée d'insecticide empêche les piqûres nocturnes.
+Comment rendre l'eau de boisson plus sûre ? | La faire bouillir ou la traiter, puis la garder couverte | La laisser au soleil dans un seau ouvert | Y ajouter de la terre | La puiser dans une flaque | > L'ébullition ou le traitement tue les microbes ; le récipient fermé évite une nouvelle contamination.
+Quelle maladie est liée à l'eau souillée et au manque d'hygiène ? | Le choléra | La myopie | Le rhume des foins | La carie dentaire | > Le choléra se transmet par l'eau et les aliments souillés par des matières fécales.
+Pourquoi faut-il se couper les ongles régulièrement ? | Pour éviter que la saleté et les microbes s'y accumulent | Pour écrire plus vite | Pour grandir | Pour mieux courir | > La saleté sous les ongles transporte des microbes vers la bouche.
+Pourquoi faut-il vacciner les enfants ? | Pour les protéger contre des maladies graves | Pour les faire grandir plus vite | Pour remplacer la nourriture | Pour éviter d'aller à l'école | > Le vaccin apprend à l'organisme à se défendre contre une maladie (rougeole, polio, etc.).
+Pourquoi faut-il laver les fruits avant de les manger ? | Pour enlever la saleté et les microbes | Pour les rendre plus sucrés | Pour les faire mûrir | Pour qu'ils pèsent plus lourd | > Les fruits peuvent porter des microbes ou des œufs de vers.
+Que faut-il faire des eaux stagnantes autour de la maison ? | Les supprimer, car les moustiques s'y reproduisent | Les garder pour jouer | Y jeter des ordures | Les couvrir de feuilles | > Les larves de moustiques se développent dans les eaux stagnantes.
+Quel geste limite la transmission de la toux et du rhume ? | Tousser dans le pli du coude ou dans un mouchoir | Tousser vers les autres | Cracher par terre | Partager son gobelet | > Couvrir sa toux réduit la projection de gouttelettes contaminées.
+Pourquoi faut-il prendre un bain chaque jour ? | Pour éliminer la sueur et la saleté | Pour changer de couleur de peau | Pour éviter de manger | Pour ne pas dormir | > La toilette quotidienne évite les odeurs, les irritations et les maladies de peau.
+Que faut-il faire des déchets de la maison ? | Les mettre dans une poubelle fermée ou au lieu de collecte | Les jeter dans la rue | Les cacher sous le lit | Les jeter dans la rivière | > Les ordures mal gérées attirent les mouches et les rats, vecteurs de maladies.
+Qu'est-ce qu'une alimentation équilibrée ? | Une alimentation variée, avec des aliments de chaque groupe | Manger seulement du riz | Manger seulement des bonbons | Sauter tous les repas | > Il faut des aliments énergétiques, bâtisseurs (protéines) et protecteurs (fruits, légumes).
+Où doit-on faire ses besoins ? | Dans des toilettes ou des latrines | Dans la nature près du puits | Dans la cour de l'école | Dans la rivière | > Les latrines évitent la contamination de l'eau et du sol.
+Que faire en cas de fièvre chez un enfant ? | Le conduire au centre de santé | Attendre plusieurs semaines | Lui donner les médicaments d'un voisin | Le laisser jouer au soleil | > La fièvre peut signaler le paludisme ; il faut consulter rapidement.
+`)),
+    T('f1', 1004, 'la-securite-routiere', 'Sécurité: La sécurité routière', [1, 2], rows(`
+Que signifie un feu rouge pour les véhicules ? | Arrêt obligatoire | Accélérer | Passer avec prudence | Klaxonner | > Au feu rouge, tous les véhicules doivent s'arrêter.
+Que signifie un feu vert pour les véhicules ? | Le passage est autorisé | Il faut s'arrêter | Il faut reculer | Il faut faire demi-tour | > Le feu vert autorise le passage, avec prudence.
+Où le piéton doit-il traverser la chaussée ? | Sur le passage pour piétons | Au milieu d'un virage | Entre deux voitures en stationnement | N'importe où en courant | > Le passage pour piétons (bandes blanches) est l'endroit prévu et visible pour traverser.
+Avant de traverser une route au Cameroun, où faut-il regarder ? | À gauche, à droite, puis encore à gauche | Seulement devant soi | Seulement à droite | En l'air | > On circule à droite au Cameroun : les véhicules les plus proches arrivent de la gauche.
+Sur une route sans trottoir, de quel côté le piéton doit-il marcher ? | Sur le bord gauche, face aux véhicules | Au milieu de la route | Sur le bord droit, dos aux véhicules | En zigzag | > Face aux véhicules, le piéton les voit venir et peut s'écarter.
+Quel équipement le passager d'une moto doit-il porter ? | Un casque | Une cravate | Des lunettes de soleil seulement | Un sac à dos | > Le casque protège la tête, partie du corps la plus exposée en cas de chute.
+Quel équipement doit-on attacher dans une voiture ? | La ceinture de sécurité | Le rétroviseur | Le klaxon | La radio | > La ceinture retient le corps en cas de choc.
+Quelle forme a le panneau « STOP » ? | Octogonale (huit côtés), de couleur rouge | Ronde et bleue | Triangulaire et jaune | Carrée et verte | > Le panneau STOP est un octogone rouge : il impose l'arrêt complet.
+Quelle forme ont en général les panneaux qui signalent un danger ? | Un triangle bordé de rouge | Un cercle bleu | Un rectangle vert | Un losange noir | > Les panneaux de danger sont triangulaires, pointe en haut, à bordure rouge.
+Pourquoi ne faut-il pas jouer au ballon au bord de la route ? | Un enfant peut courir après le ballon et être renversé | Parce que le ballon s'use | Parce que la route est privée | Parce qu'il fait trop chaud | > Le jeu fait oublier le danger des véhicules.
+De quel côté de la route circulent les véhicules au Cameroun ? | À droite | À gauche | Au milieu | Au choix du conducteur | > Au Cameroun, la circulation se fait à droite.
+Pourquoi un conducteur ne doit-il pas téléphoner en conduisant ? | Cela détourne son attention de la route | Cela use la batterie | Cela fait du bruit | Cela est trop cher | > L'inattention est une cause majeure d'accidents.
+Qu'est-ce que l'agent de la circulation indique quand il lève le bras ? | Attention, arrêt pour tous les usagers qui arrivent | Accélérez | Klaxonnez | Faites demi-tour | > Le bras levé annonce l'arrêt ; il faut obéir aux gestes de l'agent.
+Que faire si l'on est témoin d'un accident ? | Alerter les secours et ne pas déplacer les blessés graves | Prendre les affaires des victimes | S'enfuir | Bloquer la route pour regarder | > On alerte les secours ; déplacer un blessé grave peut aggraver ses blessures.
+Pourquoi porter des vêtements clairs quand on marche la nuit au bord de la route ? | Pour être vu par les conducteurs | Pour avoir moins chaud | Pour être à la mode | Pour éloigner les moustiques | > Les couleurs claires ou réfléchissantes rendent le piéton visible dans les phares.
+Combien de personnes au plus une moto-taxi peut-elle transporter sans danger, en plus du conducteur ? | Une seule | Trois | Quatre | Autant qu'on veut | > La surcharge rend la moto instable ; un seul passager, casqué, est la règle de prudence.
+`)),
+    T('f1', 1005, 'les-fetes-et-journees', 'Citoyenneté: Les fêtes et les journées nationales et internationales', [1, 2], rows(`
+Que célèbre-t-on le 20 mai au Cameroun ? | La fête nationale (l'unité nationale) | La fête du travail | La fête de la jeunesse | La journée de l'enfant africain | > Le 20 mai rappelle le référendum de 1972 qui a créé l'État unitaire.
+Quel jour célèbre-t-on la fête du Travail ? | Le 1er mai | Le 11 février | Le 20 mai | Le 8 mars | > Le 1er mai est la fête internationale du Travail.
+Quel jour célèbre-t-on la Journée internationale des femmes ? | Le 8 mars | Le 1er mai | Le 16 juin | Le 24 octobre | > Le 8 mars est consacré aux droits des femmes.
+Quel événement le 11 février rappelle-t-il ? | Le plébiscite du 11 février 1961 | L'indépendance du 1er janvier 1960 | Le référendum du 20 mai 1972 | La création de l'ONU | > La Fête de la jeunesse rappelle le plébiscite de 1961 au Cameroun méridional britannique.
+Le 1er janvier 1960, quel événement a eu lieu ? | L'indépendance du Cameroun sous administration française | La réunification | La création de l'État unitaire | La première élection pluraliste | > Le Cameroun oriental est devenu indépendant le 1er janvier 1960.
+Quelle date est la Journée mondiale de lutte contre le sida ? | Le 1er décembre | Le 5 juin | Le 20 mai | Le 25 décembre | > Le 1er décembre est consacré à la lutte contre le VIH/sida.
+Quelle date est la Journée internationale de la paix ? | Le 21 septembre | Le 21 mars | Le 11 novembre | Le 8 mars | > L'ONU célèbre la paix chaque 21 septembre.
+Quel jour est la Journée des Nations unies ? | Le 24 octobre | Le 10 décembre | Le 1er mai | Le 16 juin | > Le 24 octobre 1945, la Charte des Nations unies est entrée en vigueur.
+Quelle date est la Journée des droits de l'homme ? | Le 10 décembre | Le 20 novembre | Le 24 octobre | Le 1er octobre | > Le 10 décembre 1948, l'ONU a adopté la Déclaration universelle des droits de l'homme.
+Quelle date est la Journée internationale des droits de l'enfant ? | Le 20 novembre | Le 16 juin | Le 10 décembre | Le 8 mars | > La Convention relative aux droits de l'enfant a été adoptée le 20 novembre 1989.
+Quel jour est la Journée mondiale de l'eau ? | Le 22 mars | Le 5 juin | Le 1er décembre | Le 21 septembre | > Le 22 mars, on rappelle l'importance de l'eau potable.
+Quelle est la date de la Journée mondiale de la santé ? | Le 7 avril | Le 7 juillet | Le 1er décembre | Le 25 mai | > Le 7 avril rappelle la création de l'Organisation mondiale de la santé (1948).
+Que fait-on pendant le défilé du 20 mai ? | Les citoyens, élèves et corps de métier défilent devant les autorités | On ferme toutes les écoles pour un an | On organise les examens officiels | On élit le Président | > Le défilé est une manifestation de l'unité nationale.
+Quelle journée célèbre l'Afrique et la création de l'OUA ? | Le 25 mai | Le 20 mai | Le 1er octobre | Le 11 février | > L'OUA a été créée le 25 mai 1963 à Addis-Abeba.
+`)),
+    T('f1', 1006, 'les-droits-de-l-enfant', "Droits: Les droits de l'enfant au quotidien", [1, 2], rows(`
+Pourquoi chaque enfant a-t-il droit à un nom ? | Pour avoir une identité reconnue par la loi | Pour être plus fort | Pour ne pas aller à l'école | Pour payer moins d'impôts | > Le nom et l'acte de naissance font exister l'enfant aux yeux de la loi.
+Le droit à l'éducation signifie que… | Tout enfant doit pouvoir aller à l'école | Seuls les garçons vont à l'école | Seuls les enfants riches vont à l'école | L'école est réservée aux adultes | > Filles et garçons ont le même droit à l'éducation.
+Quel droit est violé quand un enfant est battu violemment ? | Le droit à la protection contre la violence | Le droit au loisir | Le droit au nom | Le droit de vote | > Tout enfant doit être protégé contre les mauvais traitements.
+Quel texte africain protège les droits de l'enfant ? | La Charte africaine des droits et du bien-être de l'enfant | Le Code de la route | La Charte des Nations unies | Le règlement intérieur | > Adoptée en 1990 par l'OUA, elle complète la Convention de l'ONU de 1989.
+Jouer et se reposer, c'est exercer quel droit ? | Le droit aux loisirs | Le droit de vote | Le droit de propriété | Le droit de grève | > Le repos et le jeu sont nécessaires au développement de l'enfant.
+Qu'est-ce que le mariage précoce ? | Le mariage d'un enfant avant l'âge adulte | Un mariage célébré le matin | Un mariage à la mairie | Un mariage entre voisins | > Le mariage précoce prive l'enfant, souvent la fille, d'éducation et met sa santé en danger.
+Un enfant handicapé a-t-il les mêmes droits que les autres enfants ? | Oui, et il a droit à une aide adaptée | Non, il n'a aucun droit | Seulement le droit de manger | Seulement s'il est riche | > Les droits de l'enfant s'appliquent à tous, sans discrimination.
+À qui un enfant maltraité peut-il demander de l'aide ? | À un adulte de confiance : enseignant, parent, travailleur social | À personne, il doit se taire | À un inconnu dans la rue | Au vendeur du marché | > Parler à un adulte de confiance est le premier pas pour être protégé.
+Avoir droit à la santé signifie… | Être soigné et vacciné | Ne jamais tomber malade | Choisir son médecin seul | Ne pas aller à l'école | > Le droit à la santé comprend les soins, la vaccination et une alimentation suffisante.
+Pourquoi les droits de l'enfant s'accompagnent-ils de devoirs ? | Parce que vivre en société demande aussi de respecter les autres | Parce que les droits sont payants | Parce que l'enfant est un adulte | Parce que les droits sont facultatifs | > Respecter ses parents, ses maîtres et ses camarades fait partie des devoirs de l'enfant.
+Lequel de ces exemples est une discrimination ? | Refuser l'école à une fille parce qu'elle est une fille | Donner des livres aux élèves | Vacciner tous les enfants | Construire une école | > Traiter quelqu'un moins bien à cause de son sexe, de son origine ou de son handicap est une discrimination.
+Le droit d'exprimer son opinion permet à l'enfant de… | Donner son avis sur ce qui le concerne | Insulter les adultes | Refuser d'apprendre | Décider seul de tout | > L'enfant peut s'exprimer, avec respect, et son avis doit être entendu.
+`)),
+    T('f1', 1007, 'la-proprete-du-milieu-de-vie', 'Environnement: La propreté du milieu de vie', [1, 2], rows(`
+Qu'est-ce qu'une opération d'investissement humain ? | Un travail collectif bénévole pour nettoyer ou améliorer le cadre de vie | Un placement d'argent à la banque | Un concours de beauté | Une réunion de parents d'élèves | > Les citoyens se mobilisent ensemble, par exemple pour nettoyer le quartier ou l'école.
+Pourquoi faut-il curer les caniveaux ? | Pour que l'eau de pluie s'écoule et éviter les inondations | Pour y jeter plus d'ordures | Pour élever des poissons | Pour décorer la rue | > Des caniveaux bouchés provoquent des inondations et favorisent les moustiques.
+Qu'est-ce qu'un déchet biodégradable ? | Un déchet que la nature décompose rapidement, comme les épluchures | Un sachet plastique | Une bouteille en verre | Une pile usagée | > Les déchets organiques se décomposent et peuvent servir de compost.
+Pourquoi les sachets plastiques sont-ils nuisibles à l'environnement ? | Ils mettent très longtemps à se décomposer et polluent les sols et l'eau | Ils sont trop lourds | Ils attirent la pluie | Ils font pousser les arbres | > Le plastique persiste des centaines d'années et bouche les caniveaux.
+Que peut-on faire des épluchures de légumes ? | Du compost pour fertiliser le jardin | Les jeter dans le puits | Les brûler en classe | Les mettre dans le caniveau | > Le compost transforme les déchets organiques en engrais naturel.
+Pourquoi planter des arbres dans la cour de l'école ? | Pour l'ombre, la fraîcheur et la protection du sol | Pour cacher les élèves en retard | Pour empêcher la pluie | Pour attirer les serpents | > Les arbres protègent le sol, donnent de l'ombre et purifient l'air.
+Qui est responsable de la propreté de la salle de classe ? | Tous les élèves de la classe | Seulement le délégué | Seulement le proviseur | Les visiteurs | > La propreté est l'affaire de tous ; les élèves organisent souvent des tours de nettoyage.
+Que signifie « recycler » ? | Transformer un déchet en un nouvel objet ou une nouvelle matière | Jeter un objet à la poubelle | Brûler tous les déchets | Enterrer les déchets dans la cour | > Le recyclage donne une seconde vie aux matériaux (papier, métal, plastique).
+Pourquoi ne faut-il pas brûler les pneus et les plastiques ? | Leur fumée est toxique pour la santé | Ils ne brûlent jamais | Ils éteignent le feu | Ils coûtent trop cher | > La combustion des plastiques dégage des fumées nocives.
+Que faut-il faire d'une pile usagée ? | La déposer dans un point de collecte adapté | La jeter dans la rivière | La donner à un petit enfant | L'enterrer dans le jardin potager | > Les piles contiennent des métaux toxiques qui polluent le sol et l'eau.
+Quel geste économise l'eau à l'école ? | Fermer le robinet après usage | Laisser couler l'eau | Jouer avec le tuyau | Remplir des seaux inutiles | > Chaque goutte compte ; un robinet qui coule gaspille beaucoup d'eau.
+Pourquoi faut-il balayer la cour et désherber autour des bâtiments ? | Pour enlever les déchets et les cachettes des serpents et moustiques | Pour salir les uniformes | Pour faire de la poussière | Pour empêcher les élèves de jouer | > Un environnement propre et dégagé est plus sain et plus sûr.
+`)),
+    // Sixième only
+    T('f1', 1008, 'les-acteurs-de-la-communaute-educative', 'Vie scolaire: Les acteurs de la communauté éducative', [1], rows(`
+Qui dirige un lycée au Cameroun ? | Le proviseur | Le principal | Le maire | Le délégué de classe | > Le lycée est dirigé par un proviseur ; le collège d'enseignement secondaire (CES) par un directeur ou un principal.
+Qui seconde le proviseur dans l'organisation pédagogique ? | Le censeur | L'économe | Le gardien | Le cuisinier | > Les censeurs s'occupent des emplois du temps, des cours et des notes.
+Qui gère l'argent et le matériel de l'établissement ? | L'intendant ou l'économe | Le surveillant de secteur | Le délégué de classe | Le professeur de sport | > L'intendant (ou économe) tient les comptes de l'établissement.
+Qu'est-ce que l'APEE ? | L'association des parents d'élèves et des enseignants | Une équipe de football | Une banque | Un examen officiel | > L'APEE associe parents et enseignants à la vie de l'établissement.
+Qui aide les élèves à choisir leur orientation et leurs études ? | Le conseiller d'orientation | Le censeur des examens du village | Le planton | Le chauffeur | > Le conseiller d'orientation accompagne les élèves dans leurs choix scolaires et professionnels.
+Quel est le rôle du professeur principal d'une classe ? | Suivre la classe et faire le lien avec l'administration et les parents | Diriger tout le lycée | Corriger les copies de tous les professeurs | Fixer les frais de scolarité | > Il coordonne le suivi des élèves de sa classe.
+Qui sont les membres de la communauté éducative ? | Les élèves, les enseignants, l'administration, le personnel d'appui et les parents | Seulement les élèves | Seulement les enseignants | Seulement le proviseur | > Tous contribuent, chacun à sa place, à la vie de l'établissement.
+Qu'est-ce qu'un club scolaire ? | Un groupe d'élèves qui mènent ensemble une activité (santé, environnement, théâtre…) | Une salle de classe | Un examen | Une sanction | > Les clubs permettent d'apprendre autrement et de servir la communauté.
+Quel ministère s'occupe des lycées et collèges au Cameroun ? | Le ministère des Enseignements secondaires | Le ministère de la Défense | Le ministère des Transports | Le ministère du Commerce | > Le MINESEC a la charge de l'enseignement secondaire.
+Quel ministère est chargé de l'école primaire ? | Le ministère de l'Éducation de base | Le ministère de l'Enseignement supérieur | Le ministère des Sports | Le ministère des Mines | > Le MINEDUB s'occupe de la maternelle et du primaire.
+Comment appelle-t-on l'examen de fin de premier cycle de l'enseignement secondaire francophone ? | Le BEPC | Le Baccalauréat | Le CEP | Le Probatoire | > Le BEPC se passe en classe de Troisième.
+Quel examen passe-t-on en classe de Première ? | Le Probatoire | Le BEPC | Le CEP | Le Baccalauréat | > Le Probatoire se passe en Première ; il précède le Baccalauréat de Terminale.
+Qui est l'élève chargé de représenter sa classe ? | Le délégué de classe | Le chef de quartier | Le surveillant général | L'intendant | > Il est élu par ses camarades et les représente.
+`)),
+    T('f1', 1009, 'les-valeurs-morales', 'Morale: Les valeurs morales', [1], rows(`
+Qu'est-ce que l'honnêteté ? | Dire la vérité et ne pas prendre le bien d'autrui | Savoir mentir sans se faire prendre | Garder ce qu'on trouve | Copier sur son voisin | > L'honnête homme est loyal et respecte le bien des autres.
+Qu'est-ce que la tolérance ? | Accepter les différences des autres (opinions, religions, cultures) | Imposer ses idées par la force | Se moquer des autres | Rejeter ceux qui ne parlent pas notre langue | > La tolérance permet le vivre-ensemble dans la diversité.
+Quel comportement montre la solidarité ? | Aider un camarade malade à rattraper ses cours | Se moquer d'un camarade en difficulté | Garder ses cahiers pour soi | Ignorer un voisin dans le besoin | > Être solidaire, c'est aider ceux qui en ont besoin.
+Quel comportement est un exemple de probité ? | Rendre la monnaie en trop à un commerçant | Garder la monnaie en trop | Voler un cahier | Tricher à un examen | > La probité, c'est l'honnêteté rigoureuse dans ses actes.
+Qu'est-ce que le courage au travail ? | Faire ses efforts même quand la tâche est difficile | Abandonner dès la première difficulté | Laisser les autres faire le travail | Copier les devoirs | > Le courage et la persévérance mènent à la réussite.
+Qu'est-ce que la politesse ? | Un ensemble de bonnes manières envers les autres | Le fait de parler fort | Le fait de couper la parole | Le fait de ne saluer personne | > Saluer, remercier, s'excuser sont des marques de politesse.
+Que faire si l'on a blessé un camarade par ses paroles ? | Lui présenter des excuses | Recommencer | Le menacer | Faire comme si de rien n'était | > Reconnaître sa faute et s'excuser répare la relation.
+Qu'est-ce que le respect du bien d'autrui ? | Ne pas prendre, abîmer ou utiliser sans permission ce qui appartient aux autres | Prendre ce qui nous plaît | Emprunter sans jamais rendre | Casser les objets des autres | > Le bien d'autrui doit être respecté comme on voudrait que le sien le soit.
+Pourquoi le mensonge est-il une mauvaise chose ? | Il détruit la confiance entre les personnes | Il rend plus intelligent | Il est toujours sans conséquence | Il aide à réussir ses études | > Sans confiance, la vie en famille et en société devient difficile.
+Quelle attitude montre le sens du partage ? | Partager son goûter avec un camarade qui n'en a pas | Manger seul en cachette | Jeter la nourriture | Vendre son goûter très cher | > Le partage est une forme de générosité.
+Qu'est-ce que la loyauté envers un ami ? | Lui rester fidèle et sincère | Le trahir quand il a des ennuis | Révéler ses secrets | Se moquer de lui | > La loyauté, c'est la fidélité à ses engagements.
+Qu'est-ce que le pardon ? | Renoncer à se venger d'une offense | Se venger plus fort | Garder rancune toute sa vie | Frapper celui qui nous a offensé | > Pardonner permet de rétablir la paix.
+`)),
+    T('f1', 1010, 'les-maladies-courantes', 'Santé: Les maladies courantes et leur prévention', [1], rows(`
+Comment se transmet le VIH/sida ? | Par le sang, les rapports sexuels non protégés et de la mère à l'enfant | En serrant la main | En partageant une salle de classe | Par les piqûres de moustique | > Le VIH ne se transmet pas par les contacts de la vie courante.
+Comment éviter les vers intestinaux ? | Se laver les mains, bien cuire les aliments et se déparasiter | Marcher pieds nus dans la boue | Boire l'eau du caniveau | Manger sans se laver les mains | > Les vers entrent par la bouche ou par la peau (pieds nus) ; l'hygiène les évite.
+Quelle maladie la vaccination a-t-elle permis de faire presque disparaître dans le monde ? | La poliomyélite | Le paludisme | Le rhume | La carie | > La polio est presque éliminée grâce aux campagnes de vaccination.
+Quel est un signe courant du paludisme ? | La fièvre | Les cheveux blancs | La croissance rapide | Les ongles longs | > Fièvre, frissons, maux de tête : il faut consulter et faire un test.
+Comment éviter la fièvre typhoïde ? | Boire de l'eau potable et consommer des aliments propres | Dormir plus | Marcher au soleil | Manger très épicé | > La typhoïde se transmet par l'eau et les aliments contaminés.
+Pourquoi ne faut-il pas prendre les médicaments d'une autre personne ? | Ils peuvent ne pas convenir à sa maladie ou être dangereux | Parce qu'ils sont trop chers | Parce qu'ils sont sucrés | Parce qu'ils font grandir | > Seul un agent de santé peut prescrire le bon médicament et la bonne dose.
+Qu'est-ce que la rougeole ? | Une maladie contagieuse que le vaccin permet d'éviter | Une maladie des plantes | Une blessure de sport | Une maladie des yeux due aux écrans | > La rougeole, très contagieuse, se prévient par la vaccination.
+Quelle habitude aide à rester en bonne santé ? | Faire régulièrement du sport | Dormir trois heures par nuit | Manger seulement des sucreries | Rester toujours assis | > L'activité physique renforce le cœur, les muscles et les os.
+Comment s'appelle la lutte contre les moustiques par l'élimination de leurs lieux de ponte ? | La lutte antivectorielle | La vaccination | Le dépistage | La quarantaine | > Supprimer les eaux stagnantes réduit le nombre de moustiques, vecteurs du paludisme.
+Quel geste protège des maladies transmises par le sang ? | Ne jamais partager rasoirs, lames ou seringues | Partager sa brosse à dents | Utiliser la même aiguille pour tous | Toucher les plaies sans protection | > Le sang peut transmettre le VIH et les hépatites.
+Pourquoi faut-il dépister tôt une maladie ? | Pour la soigner plus efficacement | Pour la transmettre plus vite | Pour ne jamais se soigner | Pour éviter l'école | > Un traitement commencé tôt a plus de chances de réussir.
+Comment appelle-t-on une maladie qui se transmet d'une personne à une autre ? | Une maladie contagieuse | Une maladie héréditaire | Une maladie imaginaire | Une maladie professionnelle | > Exemple : la grippe, la rougeole, le choléra.
+`)),
+    T('f1', 1011, 'les-dangers-domestiques', 'Sécurité: Les dangers à la maison', [1], rows(`
+Pourquoi faut-il ranger les médicaments hors de portée des enfants ? | Pour éviter les empoisonnements | Pour qu'ils restent froids | Pour qu'ils sentent bon | Pour les vendre | > Un enfant peut avaler des comprimés en croyant que ce sont des bonbons.
+Que faut-il faire si un appareil électrique fume ? | Couper le courant sans toucher l'appareil avec les mains mouillées | Y verser de l'eau | Le toucher pour voir s'il est chaud | Continuer à l'utiliser | > L'eau conduit l'électricité ; on coupe d'abord le courant.
+Pourquoi ne faut-il pas mettre du pétrole dans une bouteille de boisson ? | Quelqu'un pourrait le boire par erreur | Parce que le pétrole s'évapore | Parce que la bouteille fond | Pour économiser | > Les produits dangereux doivent rester dans des récipients étiquetés.
+Où doit-on placer une lampe à pétrole allumée ? | Sur un support stable, loin des rideaux et des enfants | Sur le lit | Par terre près des vêtements | Sous la table | > Une lampe renversée peut provoquer un incendie.
+Que faire en cas de brûlure légère ? | Refroidir la brûlure sous l'eau fraîche pendant plusieurs minutes | Y mettre de l'huile | Y mettre du sable | Percer les cloques | > L'eau fraîche limite l'étendue de la brûlure.
+Pourquoi ne faut-il pas toucher une prise électrique avec les doigts ou un objet métallique ? | Risque d'électrocution | Risque de panne de télévision | Risque de rouille | Aucun risque | > Le courant électrique peut provoquer des brûlures graves ou la mort.
+Comment éviter les chutes des petits enfants ? | Ne pas les laisser seuls près des escaliers, fenêtres ou puits | Les laisser grimper partout | Les laisser jouer sur le toit | Leur donner des couteaux | > La surveillance des petits enfants évite de nombreux accidents.
+Que faut-il faire d'un couteau après usage ? | Le ranger hors de portée des petits enfants | Le laisser par terre | Le donner à un bébé | Le cacher dans le lit | > Les objets coupants doivent être rangés en lieu sûr.
+Pourquoi faut-il fermer le gaz après avoir cuisiné ? | Une fuite de gaz peut provoquer une explosion ou un incendie | Pour que la nourriture refroidisse | Pour économiser l'eau | Pour éteindre la lumière | > Une bouteille de gaz ouverte est un danger permanent.
+Pourquoi ne faut-il pas faire brûler un réchaud à charbon dans une chambre fermée ? | Il dégage un gaz toxique, le monoxyde de carbone | Il fait trop de lumière | Il attire les moustiques | Il fait trop de bruit | > Le monoxyde de carbone, invisible et sans odeur, peut tuer pendant le sommeil.
+`)),
+  ];
+}
