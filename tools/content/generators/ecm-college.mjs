@@ -168,7 +168,7 @@ Pourquoi faut-il balayer la cour et désherber autour des bâtiments ? | Pour en
 `)),
     // Sixième only
     T('f1', 1008, 'les-acteurs-de-la-communaute-educative', 'Vie scolaire: Les acteurs de la communauté éducative', [1], rows(`
-Qui dirige un lycée au Cameroun ? | Le proviseur | Le principal | Le maire | Le délégué de classe | > Le lycée est dirigé par un proviseur ; le collège d'enseignement secondaire (CES) par un directeur ou un principal.
+Qui dirige un lycée au Cameroun ? | Le proviseur | Le directeur d'école primaire | Le maire | Le délégué de classe | > Le lycée est dirigé par un proviseur ; le collège d'enseignement secondaire (CES) par un directeur.
 Qui seconde le proviseur dans l'organisation pédagogique ? | Le censeur | L'économe | Le gardien | Le cuisinier | > Les censeurs s'occupent des emplois du temps, des cours et des notes.
 Qui gère l'argent et le matériel de l'établissement ? | L'intendant ou l'économe | Le surveillant de secteur | Le délégué de classe | Le professeur de sport | > L'intendant (ou économe) tient les comptes de l'établissement.
 Qu'est-ce que l'APEE ? | L'association des parents d'élèves et des enseignants | Une équipe de football | Une banque | Un examen officiel | > L'APEE associe parents et enseignants à la vie de l'établissement.
@@ -221,6 +221,123 @@ Comment éviter les chutes des petits enfants ? | Ne pas les laisser seuls près
 Que faut-il faire d'un couteau après usage ? | Le ranger hors de portée des petits enfants | Le laisser par terre | Le donner à un bébé | Le cacher dans le lit | > Les objets coupants doivent être rangés en lieu sûr.
 Pourquoi faut-il fermer le gaz après avoir cuisiné ? | Une fuite de gaz peut provoquer une explosion ou un incendie | Pour que la nourriture refroidisse | Pour économiser l'eau | Pour éteindre la lumière | > Une bouteille de gaz ouverte est un danger permanent.
 Pourquoi ne faut-il pas faire brûler un réchaud à charbon dans une chambre fermée ? | Il dégage un gaz toxique, le monoxyde de carbone | Il fait trop de lumière | Il attire les moustiques | Il fait trop de bruit | > Le monoxyde de carbone, invisible et sans odeur, peut tuer pendant le sommeil.
+`)),
+    ...moreTopics(),
+  ];
+}
+
+function moreTopics() {
+  return [
+    T('f1', 1012, 'le-quartier-et-la-commune', 'Citoyenneté: Le quartier, le village et la commune', [1, 2], rows(`
+Qui est l'autorité traditionnelle d'un village ? | Le chef du village | Le proviseur | Le délégué de classe | Le commissaire de police | > Le chef traditionnel est le garant des coutumes et un auxiliaire de l'administration.
+Qui dirige une commune ? | Le maire | Le gouverneur | Le proviseur | Le chef de famille | > Le maire, élu par le conseil municipal, dirige la commune.
+Où déclare-t-on la naissance d'un enfant pour obtenir son acte de naissance ? | Au centre d'état civil | Au marché | À la gendarmerie seulement | À l'école | > Le centre d'état civil (souvent à la mairie) établit l'acte de naissance.
+Quel service la commune rend-elle souvent aux habitants ? | L'entretien des marchés et l'enlèvement des ordures | La fabrication de la monnaie | La défense des frontières | La nomination des ministres | > La commune gère les affaires locales : marchés, voirie, état civil, propreté.
+Qu'est-ce qu'un bon voisin ? | Quelqu'un qui respecte la tranquillité des autres et les aide au besoin | Quelqu'un qui fait du bruit toute la nuit | Quelqu'un qui jette ses ordures chez les autres | Quelqu'un qui vole les poules | > Le bon voisinage repose sur le respect et l'entraide.
+Pourquoi les habitants d'un quartier se réunissent-ils en comité de développement ? | Pour améliorer ensemble leur cadre de vie | Pour se disputer | Pour élire le Président de la République | Pour fermer l'école | > Les comités de développement organisent des travaux d'intérêt commun (routes, puits, propreté).
+Qui assure la sécurité des personnes et des biens dans le quartier ? | La police et la gendarmerie | Les commerçants | Les élèves | Les chauffeurs de taxi | > Les forces de maintien de l'ordre protègent la population.
+Quel numéro appelle-t-on pour joindre la police au Cameroun ? | Le 117 | Le 112 | Le 911 | Le 999 | > Le 117 est le numéro de la police ; le 118 celui des sapeurs-pompiers.
+Quel numéro appelle-t-on pour joindre les sapeurs-pompiers au Cameroun ? | Le 118 | Le 117 | Le 113 | Le 120 | > Les sapeurs-pompiers interviennent en cas d'incendie, d'accident ou d'inondation.
+Que signifie le respect du bien public ? | Prendre soin des routes, écoles, fontaines et lampadaires de tous | Casser les lampadaires | Écrire sur les murs de l'école | Prendre les bancs publics chez soi | > Le bien public est payé par tous et sert à tous.
+Pourquoi faut-il payer les impôts et taxes ? | Pour financer les services publics comme les écoles et les hôpitaux | Pour enrichir les voisins | Pour acheter des jouets | Ce n'est jamais obligatoire | > Les impôts permettent à l'État et aux communes de fonctionner.
+Comment appelle-t-on l'ensemble des habitants d'une commune ? | La population communale (les administrés) | Les députés | Les sénateurs | Les ministres | > Les habitants d'une commune sont administrés par le conseil municipal et le maire.
+`)),
+    T('f1', 1013, 'les-premiers-secours', 'Sécurité: Les premiers gestes de secours', [1, 2], rows(`
+Qu'est-ce que « porter secours » ? | Aider une personne en danger sans se mettre soi-même en danger | Regarder sans rien faire | Prendre une photo | S'enfuir | > Le premier geste est souvent d'alerter les secours.
+Que faut-il dire quand on appelle les secours ? | Où l'on est, ce qui s'est passé et l'état des victimes | Seulement son nom | Une blague | Rien, il faut raccrocher | > Ces informations permettent aux secours d'intervenir vite et au bon endroit.
+Que faire si un camarade saigne du nez ? | Le faire asseoir, tête penchée en avant, et pincer le nez | Lui faire pencher la tête en arrière | Le faire courir | Lui donner à manger | > La tête en avant évite d'avaler le sang.
+Que faire pour une petite plaie ? | La nettoyer à l'eau propre et au savon puis la couvrir d'un pansement | La laisser sale | Y mettre de la terre | La lécher | > Une plaie propre et protégée guérit sans s'infecter.
+Que faire si une personne a pris une décharge électrique et touche encore le fil ? | Couper le courant avant de la toucher | La tirer à mains nues | Verser de l'eau sur elle | La secouer | > On ne touche la victime qu'une fois le courant coupé, sinon on est électrocuté à son tour.
+Que faut-il faire d'un objet qui contient la trousse de secours de la classe ? | La garder complète et connue de tous | La vider pour jouer | La cacher | La vendre | > Une trousse de secours doit être accessible et complète.
+Que faire si les vêtements d'une personne prennent feu ? | La faire rouler au sol ou l'envelopper dans une couverture | La faire courir | Souffler sur les flammes | Lui jeter de l'essence | > Courir attise les flammes ; étouffer le feu l'éteint.
+Que faire si un camarade s'évanouit dans la cour ? | Prévenir un adulte, l'allonger et le protéger de la foule | Lui verser de l'eau dans la bouche | Le laisser seul | Le relever de force | > On allonge la personne, on dégage l'espace et on appelle un adulte ou les secours.
+Pourquoi ne faut-il pas donner à boire à une personne inconsciente ? | Elle risque de s'étouffer | Elle n'a jamais soif | L'eau est rare | Cela la réveille trop vite | > Une personne inconsciente ne peut pas avaler correctement.
+Qu'est-ce que la Croix-Rouge ? | Un mouvement humanitaire qui porte secours aux victimes | Un parti politique | Une équipe de football | Une entreprise de transport | > La Croix-Rouge camerounaise forme aux premiers secours et aide les victimes.
+`)),
+    T('f1', 1014, 'l-etat-civil-de-l-enfant', "Citoyenneté: L'état civil de l'enfant", [1], rows(`
+Quel document établit la date et le lieu de naissance d'une personne ? | L'acte de naissance | Le bulletin de notes | La carte de vaccination | Le certificat de scolarité | > L'acte de naissance est la base de l'état civil.
+Pourquoi faut-il déclarer une naissance dans les délais ? | Pour que l'enfant obtienne facilement son acte de naissance | Pour payer moins d'impôts | Pour choisir son école | Pour voter plus tôt | > Une déclaration tardive demande des démarches supplémentaires, parfois un jugement.
+Quel examen officiel exige un acte de naissance pour l'inscription ? | Le BEPC | Le match de football du quartier | La fête d'anniversaire | La messe du dimanche | > Les examens officiels exigent une pièce d'état civil.
+Comment appelle-t-on le registre où l'on inscrit naissances, mariages et décès ? | Le registre d'état civil | Le cahier de textes | Le registre du commerce | Le journal de classe | > L'état civil enregistre les grands événements de la vie d'une personne.
+Qu'est-ce qu'un acte de décès ? | Le document qui constate officiellement la mort d'une personne | Un certificat médical d'aptitude | Un bulletin de notes | Une carte d'électeur | > C'est un acte d'état civil, comme l'acte de naissance et l'acte de mariage.
+Un enfant sans acte de naissance risque… | De ne pas pouvoir passer les examens officiels | De grandir plus vite | D'avoir de meilleures notes | D'être dispensé d'école | > Sans acte de naissance, l'enfant a du mal à faire valoir ses droits.
+Qui signe l'acte de naissance ? | L'officier d'état civil | Le directeur d'école | Le médecin seulement | L'enfant | > L'officier d'état civil dresse et signe l'acte.
+Quel renseignement figure sur l'acte de naissance ? | Les noms de l'enfant et de ses parents | Les notes scolaires | Le groupe sanguin | La taille de l'enfant | > L'acte indique notamment les noms, la date et le lieu de naissance, et la filiation.
+Que doit-on faire d'un acte de naissance ? | Le conserver soigneusement et en faire des copies certifiées | Le plier et le jeter | L'utiliser comme brouillon | Le donner à un inconnu | > L'original est précieux : on utilise des copies certifiées conformes.
+Qu'est-ce que la filiation ? | Le lien juridique entre un enfant et ses parents | Le nom de l'école | La liste des amis | La nationalité d'un voisin | > L'acte de naissance établit la filiation de l'enfant.
+`)),
+    T('f1', 1015, 'les-symboles-au-quotidien', "Symboles: Le respect des symboles de l'État", [1], rows(`
+Que fait-on chaque lundi matin dans de nombreux établissements scolaires ? | La montée des couleurs | Les compositions trimestrielles | La remise des bulletins | La fête de fin d'année | > On hisse le drapeau et on chante l'hymne national.
+Comment doit-on se tenir pendant la montée des couleurs ? | Debout, immobile et silencieux (au garde-à-vous) | Assis en bavardant | En courant | En mangeant | > C'est une marque de respect envers la Nation.
+En combien de bandes verticales le drapeau du Cameroun est-il divisé ? | Trois | Deux | Quatre | Cinq | > Trois bandes verticales égales : vert, rouge, jaune.
+Sur quelle bande du drapeau se trouve l'étoile ? | Sur la bande rouge, au centre | Sur la bande verte | Sur la bande jaune | Dans un coin | > L'étoile jaune (d'or) est au centre de la bande rouge.
+Dans quelles langues l'hymne national peut-il être chanté ? | En français et en anglais | Seulement en français | Seulement en anglais | En latin | > Le Cameroun est bilingue ; l'hymne existe dans les deux langues officielles.
+Quel texte fixe le drapeau, l'hymne et la devise du Cameroun ? | La Constitution | Le règlement intérieur | Le Code de la route | Le code électoral | > L'article 1er de la Constitution les décrit.
+Quelle est la capitale du Cameroun ? | Yaoundé | Douala | Garoua | Bamenda | > Yaoundé est la capitale politique ; Douala est la capitale économique.
+Que faut-il faire d'un drapeau national déchiré ? | Le remplacer par un drapeau en bon état | Le garder déchiré au mât | S'en servir de torchon | Le piétiner | > Le drapeau, symbole de la Nation, doit être respecté.
+Comment appelle-t-on le cachet officiel de l'État qui authentifie certains actes ? | Le sceau | Le timbre-poste | Le badge | Le logo | > Le sceau fait partie des symboles de l'État cités par la Constitution.
+Quelles inscriptions portent les armoiries du Cameroun ? | Le nom de l'État en français et en anglais et la devise | Les noms de tous les présidents | La date du jour | Le nom de la capitale seulement | > « République du Cameroun – Republic of Cameroon » et « Paix – Travail – Patrie ».
+`)),
+    // ---------------- Quatrième and Troisième ----------------
+    T('f3', 3001, 'regions-et-chefs-lieux', 'Organisation administrative: Les régions et leurs chefs-lieux', [3, 4], regionQuestions()),
+    T('f3', 3002, 'autorites-administratives', 'Organisation administrative: Départements, arrondissements et autorités', [3, 4], [...departementQuestions(), ...rows(`
+Combien de régions compte le Cameroun ? | Dix | Huit | Douze | Cinquante-huit | > Depuis 1983 le pays compte dix unités de ce niveau, appelées régions depuis 2008.
+Combien de départements compte le Cameroun ? | Cinquante-huit | Dix | Trois cent soixante | Quarante-neuf | > Les dix régions sont divisées en 58 départements.
+Qui représente l'État dans une région ? | Le gouverneur | Le préfet | Le sous-préfet | Le maire | > Le gouverneur est nommé par décret du Président de la République.
+Qui est à la tête d'un département ? | Le préfet | Le gouverneur | Le sous-préfet | Le chef de canton | > Le préfet représente l'État dans le département.
+Qui est à la tête d'un arrondissement ? | Le sous-préfet | Le préfet | Le gouverneur | Le maire | > L'arrondissement est la plus petite circonscription administrative dirigée par un sous-préfet.
+Dans l'ordre, de la plus grande à la plus petite, les circonscriptions administratives sont : | Région, département, arrondissement | Arrondissement, région, département | Département, région, arrondissement | Région, arrondissement, département | > La région se divise en départements, eux-mêmes divisés en arrondissements.
+Quel ministère encadre les gouverneurs, préfets et sous-préfets ? | Le ministère de l'Administration territoriale | Le ministère de la Santé | Le ministère des Finances | Le ministère de la Culture | > Le MINAT a la charge de l'administration territoriale.
+Comment appelle-t-on les chefferies traditionnelles selon leur importance ? | Chefferies de 1er, 2e et 3e degré | Chefferies A, B et C | Grandes, moyennes et petites communes | Régions, départements et arrondissements | > L'organisation des chefferies traditionnelles distingue trois degrés.
+En 1983, la grande province du Nord a été divisée en trois. Lesquelles ? | Adamaoua, Nord et Extrême-Nord | Nord, Nord-Ouest et Ouest | Est, Adamaoua et Centre | Nord, Sud et Est | > Avec le partage du Centre-Sud en Centre et Sud, le pays est passé de sept à dix provinces.
+Depuis quelle année les provinces s'appellent-elles régions ? | 2008 | 1960 | 1972 | 1996 | > Un décret de novembre 2008 a transformé les provinces en régions, comme le prévoyait la Constitution de 1996.
+`)]),
+    T('f3', 3003, 'le-president-de-la-republique', 'Institutions: Le Président de la République', [3, 4], rows(`
+Comment le Président de la République est-il élu ? | Au suffrage universel direct, égal et secret | Par les députés seulement | Par les gouverneurs | Par tirage au sort | > L'article 6 de la Constitution prévoit l'élection au suffrage universel direct.
+L'élection présidentielle au Cameroun se fait… | À la majorité des suffrages exprimés, en un seul tour | En trois tours | Par les chefs traditionnels | Par le Sénat | > Le candidat qui obtient le plus de voix est élu, sans second tour.
+Quel âge minimum faut-il avoir pour être candidat à l'élection présidentielle ? | 35 ans | 20 ans | 23 ans | 50 ans | > La Constitution exige au moins 35 ans révolus à la date de l'élection.
+Qui nomme le Premier ministre ? | Le Président de la République | L'Assemblée nationale | Le Sénat | Le Conseil constitutionnel | > Le Président nomme le Premier ministre et, sur sa proposition, les membres du gouvernement.
+Le Président de la République est le chef… | De l'État et le chef suprême des forces armées | Du gouvernement local d'une commune | D'un parti seulement | De la Cour suprême | > Il incarne l'unité nationale, définit la politique de la Nation et commande les forces armées.
+Qui définit la politique de la Nation selon la Constitution ? | Le Président de la République | Le maire de Yaoundé | Le gouverneur du Centre | Le Conseil économique et social | > Le gouvernement met en œuvre la politique définie par le Président.
+Comment s'appelle l'acte par lequel le Président prend une décision individuelle, comme une nomination ? | Un décret | Une loi | Un arrêt | Un plébiscite | > Le Président nomme par décret ; la loi, elle, est votée par le Parlement.
+Que fait le Président de la République après le vote d'une loi par le Parlement ? | Il la promulgue | Il l'annule toujours | Il la vote une seconde fois seul | Il l'envoie à l'ONU | > La promulgation rend la loi exécutoire.
+Qui est le garant de l'indépendance du pouvoir judiciaire ? | Le Président de la République | Le maire | Le préfet | Le chef de quartier | > La Constitution fait du Président le garant de l'indépendance de la magistrature.
+Qui accrédite les ambassadeurs du Cameroun auprès des États étrangers ? | Le Président de la République | Le président du Sénat | Le gouverneur du Littoral | Le ministre des Sports | > Le Président conduit la politique étrangère de la Nation.
+Qui peut soumettre un projet de loi au référendum ? | Le Président de la République | Un maire | Un préfet | Un député seul | > Le Président peut consulter directement le peuple par référendum.
+Que signifie la « vacance de la présidence » ? | La situation où le Président ne peut plus exercer (décès, démission, empêchement définitif) | Les congés annuels du Président | Un voyage du Président | Une fête nationale | > En cas de vacance, l'intérim est assuré par le président du Sénat.
+En cas de vacance de la présidence, dans quel délai l'élection d'un nouveau Président doit-elle avoir lieu ? | Entre 20 et 120 jours après l'ouverture de la vacance | Dans les 24 heures | Après 7 ans | Après 5 ans | > La Constitution fixe ce délai pour éviter un vide durable.
+Où se trouve le palais présidentiel ? | À Yaoundé, au palais de l'Unité | À Douala | À Garoua | À Buea | > Le palais de l'Unité, à Etoudi, est le siège de la présidence.
+`)),
+    T('f3', 3004, 'le-parlement', 'Institutions: Le Parlement et le vote de la loi', [3, 4], rows(`
+Quelle est la durée du mandat des députés à l'Assemblée nationale ? | Cinq ans | Sept ans | Neuf ans | Deux ans | > Les députés sont élus pour cinq ans au suffrage universel direct.
+Quelle est la durée du mandat des sénateurs ? | Cinq ans | Sept ans | Trois ans | Dix ans | > Les sénateurs ont un mandat de cinq ans.
+Combien de sénateurs chaque région compte-t-elle ? | Dix | Sept | Trois | Vingt | > Chaque région a dix sénateurs : sept élus et trois nommés par le Président.
+Comment sont désignés 70 des 100 sénateurs ? | Élus au suffrage universel indirect | Nommés par le Premier ministre | Tirés au sort | Élus par les élèves | > Ils sont élus par des grands électeurs (conseillers municipaux et régionaux) ; les 30 autres sont nommés.
+Qui nomme 30 sénateurs ? | Le Président de la République | Le président de l'Assemblée nationale | Les gouverneurs | Le Conseil constitutionnel | > Trois par région sont nommés par le Président de la République.
+Qui représente les collectivités territoriales décentralisées au Parlement ? | Le Sénat | L'Assemblée nationale | Le gouvernement | La Cour suprême | > La Constitution confie au Sénat la représentation des collectivités territoriales.
+Quelle est la mission principale du Parlement en plus de voter les lois ? | Contrôler l'action du gouvernement | Juger les délits | Nommer les préfets | Diriger l'armée | > Questions orales et écrites, commissions d'enquête : le Parlement contrôle le gouvernement.
+Où siège l'Assemblée nationale ? | À Yaoundé | À Douala | À Buea | À Bafoussam | > Les chambres du Parlement siègent à Yaoundé, la capitale.
+Qui a l'initiative des lois au Cameroun ? | Le Président de la République et les membres du Parlement | Les maires seulement | Les gouverneurs | Les juges | > L'initiative appartient concurremment au Président (projets de loi) et aux parlementaires (propositions de loi).
+Comment appelle-t-on un texte de loi déposé par des parlementaires ? | Une proposition de loi | Un projet de loi | Un décret | Un arrêté | > Venant du gouvernement, c'est un projet de loi ; venant des parlementaires, une proposition de loi.
+Comment appelle-t-on un texte de loi déposé par le gouvernement au nom du Président ? | Un projet de loi | Une proposition de loi | Une pétition | Un jugement | > Le projet de loi vient de l'exécutif.
+Combien de sessions ordinaires le Parlement tient-il chaque année ? | Trois | Une | Six | Douze | > Les chambres se réunissent en trois sessions ordinaires par an (mars, juin, novembre).
+Pendant quelle session le Parlement examine-t-il en principe la loi de finances (le budget) ? | La session de novembre | La session de mars | La session de juin | Aucune | > Le budget de l'État pour l'année suivante est examiné en fin d'année.
+Comment appelle-t-on la loi qui fixe les recettes et les dépenses de l'État pour l'année ? | La loi de finances | La loi fondamentale | Le code pénal | Le règlement intérieur | > Le Parlement vote chaque année la loi de finances.
+`)),
+    T('f3', 3005, 'justice-et-conseil-constitutionnel', 'Institutions: Le pouvoir judiciaire et le Conseil constitutionnel', [3, 4], rows(`
+Par quelles juridictions le pouvoir judiciaire est-il exercé ? | La Cour suprême, les cours d'appel et les tribunaux | Le Sénat et l'Assemblée nationale | Les communes | Les chefferies seulement | > L'article 37 de la Constitution l'énonce.
+Combien de membres compte le Conseil constitutionnel ? | Onze | Cinq | Quinze | Cent | > Onze membres, désignés pour un mandat de neuf ans non renouvelable.
+Quelle est la durée du mandat des membres du Conseil constitutionnel ? | Neuf ans, non renouvelable | Cinq ans renouvelables | Sept ans | À vie pour tous | > Le mandat long et non renouvelable garantit leur indépendance.
+Quel organe proclame les résultats définitifs de l'élection présidentielle ? | Le Conseil constitutionnel | ELECAM | Le Sénat | Le ministère de l'Administration territoriale | > ELECAM organise le scrutin ; le Conseil constitutionnel proclame les résultats.
+Qui sont membres de droit du Conseil constitutionnel, à vie ? | Les anciens Présidents de la République | Les anciens maires | Les anciens députés | Les gouverneurs | > La Constitution prévoit qu'ils en sont membres de droit.
+Quelles sont les chambres de la Cour suprême ? | Judiciaire, administrative et des comptes | Civile, militaire et sportive | Haute, moyenne et basse | Nationale et régionale | > La chambre des comptes contrôle notamment les comptes publics.
+Quelle chambre de la Cour suprême contrôle les comptes des gestionnaires publics ? | La chambre des comptes | La chambre judiciaire | La chambre administrative | La chambre de commerce | > Elle juge les comptes des comptables publics.
+Qui nomme les magistrats ? | Le Président de la République, assisté du Conseil supérieur de la magistrature | Les élèves | Les maires | Les chefs traditionnels | > Le Conseil supérieur de la magistrature donne son avis sur les nominations.
+Comment appelle-t-on un juge professionnel ? | Un magistrat | Un huissier | Un notaire | Un greffier | > Le greffier assiste le juge ; l'huissier exécute les décisions ; le notaire rédige des actes.
+Quel tribunal juge d'abord la plupart des affaires civiles et des délits ? | Le tribunal de première instance ou de grande instance | La Cour suprême | Le Conseil constitutionnel | Le Sénat | > Les affaires commencent devant les tribunaux ; on peut ensuite faire appel.
+Comment appelle-t-on le recours contre un jugement devant une juridiction supérieure ? | L'appel | Le plébiscite | La promulgation | La motion de censure | > Faire appel, c'est demander qu'une cour d'appel juge à nouveau l'affaire.
+Qui défend un accusé devant un tribunal ? | Un avocat | Un procureur | Un sous-préfet | Un maire | > Le procureur, lui, représente la société et requiert l'application de la loi.
+Quel principe interdit au gouvernement de donner des ordres à un juge sur une affaire ? | L'indépendance de la justice | La décentralisation | Le bilinguisme | Le suffrage universel | > Le juge n'obéit qu'à la loi et à sa conscience.
 `)),
   ];
 }
