@@ -21,11 +21,12 @@ export const REGIONS = [
   ['Extrême-Nord', 'Maroua', 'Kousseri'], ['Littoral', 'Douala', 'Nkongsamba'], ['Nord', 'Garoua', 'Guider'],
   ['Nord-Ouest', 'Bamenda', 'Kumbo'], ['Ouest', 'Bafoussam', 'Dschang'], ['Sud', 'Ebolowa', 'Kribi'], ['Sud-Ouest', 'Buea', 'Limbe'],
 ];
-// Département, its chief town, its region.
+// Département, its chief town, its region, the département with its article.
 export const DEPARTEMENTS = [
-  ['Mfoundi', 'Yaoundé', 'Centre'], ['Wouri', 'Douala', 'Littoral'], ['Mifi', 'Bafoussam', 'Ouest'], ['Bénoué', 'Garoua', 'Nord'],
-  ['Diamaré', 'Maroua', 'Extrême-Nord'], ['Vina', 'Ngaoundéré', 'Adamaoua'], ['Lom-et-Djérem', 'Bertoua', 'Est'],
-  ['Mvila', 'Ebolowa', 'Sud'], ['Mezam', 'Bamenda', 'Nord-Ouest'], ['Fako', 'Limbe', 'Sud-Ouest'],
+  ['Mfoundi', 'Yaoundé', 'Centre', 'du Mfoundi'], ['Wouri', 'Douala', 'Littoral', 'du Wouri'], ['Mifi', 'Bafoussam', 'Ouest', 'de la Mifi'],
+  ['Bénoué', 'Garoua', 'Nord', 'de la Bénoué'], ['Diamaré', 'Maroua', 'Extrême-Nord', 'du Diamaré'], ['Vina', 'Ngaoundéré', 'Adamaoua', 'de la Vina'],
+  ['Lom-et-Djérem', 'Bertoua', 'Est', 'du Lom-et-Djérem'], ['Mvila', 'Ebolowa', 'Sud', 'de la Mvila'], ['Mezam', 'Bamenda', 'Nord-Ouest', 'de la Mezam'],
+  ['Fako', 'Limbe', 'Sud-Ouest', 'du Fako'],
 ];
 
 function regionQuestions() {
@@ -43,10 +44,10 @@ function regionQuestions() {
   return qs;
 }
 function departementQuestions() {
-  return DEPARTEMENTS.map(([d, town, r], i) => ({
+  return DEPARTEMENTS.map(([d, town, r, dd], i) => ({
     question: `Dans quel département se trouve la ville de ${town} ?`,
     answers: [d, DEPARTEMENTS[(i + 1) % 10][0], DEPARTEMENTS[(i + 5) % 10][0], DEPARTEMENTS[(i + 7) % 10][0]],
-    explanation: `${town} est dans le département ${/^[AEIOU]/.test(d) ? "de l'" : 'du '}${d} (région ${/^[AEIOU]/.test(r) ? "de l'" : 'du '}${r}).`,
+    explanation: `${town} est dans le département ${dd} (région ${/^[AEIOU]/.test(r) ? "de l'" : 'du '}${r}).`,
   }));
 }
 

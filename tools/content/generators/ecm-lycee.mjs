@@ -3,6 +3,8 @@
 // plus a table of international organisations (seat, founding) whose
 // questions are built from the rows.
 
+import { REGIONS, DEPARTEMENTS } from './ecm-college.mjs';
+
 export const subject = 'ECM';
 
 function rows(block) {
@@ -290,6 +292,7 @@ Qu'est-ce qu'un code de déontologie ? | L'ensemble des règles de conduite d'un
 `)),
     // ---------------- Terminales (A, C, D) ----------------
     ...terminaleTopics(),
+    ...tableTopics(),
   ];
 }
 
@@ -437,6 +440,87 @@ Quel barrage hydroélectrique est situé sur la Sanaga ? | Le barrage de Song Lo
 Qu'est-ce que le principe pollueur-payeur ? | Celui qui pollue doit supporter le coût de la réparation des dommages | L'État paie toujours à la place du pollueur | Les victimes paient | Personne ne paie | > C'est un principe de la loi-cadre sur l'environnement.
 Qu'est-ce que la biodiversité ? | La diversité des êtres vivants et des écosystèmes | La pollution de l'eau | Une maladie des plantes | La culture d'une seule plante | > Le Cameroun possède une biodiversité très riche.
 Qu'est-ce qu'un puits de carbone ? | Un milieu qui absorbe plus de CO<sub>2</sub> qu'il n'en rejette, comme une forêt | Une mine de charbon | Une usine | Un puits d'eau | > Les forêts du bassin du Congo stockent d'énormes quantités de carbone.
+`)),
+  ];
+}
+
+// Questions on the administrative map, from the tables of the Sixième–Troisième module.
+const de = (x) => (/^[AEIOUÉ]/.test(x) ? "de l'" : 'du ') + x;
+const le = (x) => (/^[AEIOUÉ]/.test(x) ? "l'" : 'le ') + x;
+const cap = (x) => x[0].toUpperCase() + x.slice(1);
+function mapQuestions(kind) {
+  const n = 10;
+  if (kind === 'dept-town') {
+    return DEPARTEMENTS.map(([, town, r, dd], i) => ({ question: `Quel est le chef-lieu du département ${dd} ?`,
+      answers: [town, DEPARTEMENTS[(i + 2) % n][1], DEPARTEMENTS[(i + 4) % n][1], DEPARTEMENTS[(i + 7) % n][1]],
+      explanation: `${town} est le chef-lieu du département ${dd}, dans la région ${de(r)}.` }));
+  }
+  if (kind === 'town-region') {
+    return REGIONS.map(([r, , other], i) => ({ question: `Dans quelle région se trouve la ville de ${other} ?`,
+      answers: [cap(le(r)), cap(le(REGIONS[(i + 1) % n][0])), cap(le(REGIONS[(i + 5) % n][0])), cap(le(REGIONS[(i + 8) % n][0]))],
+      explanation: `${other} est une ville de la région ${de(r)}, dont le chef-lieu est ${REGIONS[i][1]}.` }));
+  }
+  if (kind === 'dept-region') {
+    return DEPARTEMENTS.map(([, town, r, dd], i) => ({ question: `Dans quelle région se trouve le département ${dd} ?`,
+      answers: [cap(le(r)), ...[3, 6, 8].map((k) => cap(le(DEPARTEMENTS[(i + k) % n][2])))],
+      explanation: `Le département ${dd}, chef-lieu ${town}, est dans la région ${de(r)}.` }));
+  }
+  if (kind === 'governor') {
+    return REGIONS.map(([r, town], i) => ({ question: `Dans quelle ville siège le gouverneur de la région ${de(r)} ?`,
+      answers: [town, REGIONS[i][2], REGIONS[(i + 3) % n][1], REGIONS[(i + 6) % n][1]],
+      explanation: `Le gouverneur réside au chef-lieu de la région : ${town}.` }));
+  }
+  return DEPARTEMENTS.map(([, town, , dd], i) => ({ question: `Dans quelle ville siège le préfet du département ${dd} ?`,
+    answers: [town, DEPARTEMENTS[(i + 1) % n][1], DEPARTEMENTS[(i + 5) % n][1], DEPARTEMENTS[(i + 9) % n][1]],
+    explanation: `Le préfet réside au chef-lieu du département : ${town}.` }));
+}
+
+function tableTopics() {
+  return [
+    T('f5', 5010, 'carte-administrative', 'Organisation administrative: La carte administrative du Cameroun', [5, 12], [...mapQuestions('dept-town'), ...mapQuestions('town-region')]),
+    T('f5', 5011, 'la-sante-publique', 'Santé: La santé publique, affaire de tous', [5, 12], rows(`
+Qu'est-ce que la santé selon l'OMS ? | Un état de complet bien-être physique, mental et social | La simple absence de maladie | Le fait d'être riche | Le fait d'être jeune | > Cette définition figure dans la Constitution de l'OMS (1946).
+Qu'est-ce que la couverture santé universelle ? | L'accès de tous aux soins de santé sans difficultés financières excessives | Des soins réservés aux fonctionnaires | La fermeture des hôpitaux privés | Un impôt sur les malades | > Le Cameroun a engagé sa mise en place progressive.
+Qu'est-ce que le Programme élargi de vaccination (PEV) ? | Un programme public qui vaccine gratuitement les enfants contre plusieurs maladies | Une campagne électorale | Un programme de construction de routes | Une assurance privée | > Le PEV protège contre la rougeole, la polio, la tuberculose, etc.
+Pourquoi l'automédication est-elle dangereuse ? | On peut prendre un mauvais médicament ou une mauvaise dose | Elle est toujours gratuite | Elle guérit toutes les maladies | Elle est recommandée par les médecins | > Les médicaments de la rue sont souvent contrefaits ou mal conservés.
+Pourquoi les médicaments vendus dans la rue sont-ils dangereux ? | Ils peuvent être faux, périmés ou mal conservés | Ils sont trop chers | Ils sont toujours efficaces | Ils sont contrôlés par l'OMS | > Il faut acheter ses médicaments en pharmacie.
+Qu'est-ce que le dépistage volontaire du VIH ? | Un test fait librement pour connaître son statut sérologique | Un vaccin contre le VIH | Une obligation pour voyager | Un traitement définitif | > Connaître son statut permet de se soigner tôt et de protéger les autres.
+Que signifie « ARV » dans la lutte contre le VIH ? | Antirétroviraux, médicaments qui freinent le virus | Association des régions volontaires | Agence régionale de la ville | Aide rapide au voyage | > Les ARV permettent aux personnes vivant avec le VIH de vivre longtemps.
+Pourquoi la stigmatisation des malades est-elle nuisible ? | Elle pousse les malades à se cacher et à ne pas se soigner | Elle protège la population | Elle guérit les maladies | Elle est prévue par la loi | > Le respect des malades est un devoir de solidarité.
+Qu'est-ce qu'une épidémie ? | La propagation rapide d'une maladie dans une population | Une maladie rare | Une maladie héréditaire | Un vaccin | > Le choléra peut provoquer des épidémies lorsque l'hygiène fait défaut.
+Quel ministère est chargé de la santé au Cameroun ? | Le ministère de la Santé publique | Le ministère des Mines | Le ministère des Transports | Le ministère des Sports | > Le MINSANTE définit et applique la politique sanitaire.
+Qu'est-ce que la mutuelle de santé ? | Une organisation d'entraide où les membres cotisent pour couvrir leurs frais de soins | Un hôpital privé de luxe | Un médicament | Une maladie | > La mutualisation des risques rend les soins plus accessibles.
+Qu'est-ce que la santé de la reproduction ? | Le bien-être lié à la sexualité et à la procréation, y compris l'information et la prévention | Un sport | Une maladie tropicale | Un examen scolaire | > Elle comprend la prévention des grossesses précoces et des infections sexuellement transmissibles.
+`)),
+    T('f6', 6010, 'regions-et-departements', 'Organisation administrative: Régions et départements', [6, 10, 11], [...mapQuestions('dept-region'), ...mapQuestions('governor')]),
+    T('f6', 6011, 'egalite-femmes-hommes', 'Citoyenneté: L’égalité entre les femmes et les hommes', [6, 10, 11], rows(`
+Qu'est-ce que l'égalité de genre ? | L'égalité des droits, des responsabilités et des chances entre femmes et hommes | La supériorité des hommes | La supériorité des femmes | La séparation des sexes à l'école | > La Constitution proclame l'égalité de tous devant la loi.
+Quel ministère est chargé de la promotion de la femme au Cameroun ? | Le ministère de la Promotion de la femme et de la famille | Le ministère de la Défense | Le ministère des Mines | Le ministère du Commerce | > Le MINPROFF défend les droits des femmes et de la famille.
+Quel est le thème central de la Journée internationale du 8 mars ? | Les droits des femmes | Les droits de l'enfant | La paix | L'environnement | > Elle est célébrée chaque année au Cameroun.
+Qu'est-ce qu'une violence basée sur le genre ? | Une violence exercée contre une personne en raison de son sexe ou de son genre | Un accident de la route | Une bagarre de football | Une maladie | > Violences conjugales, mariages forcés, mutilations en sont des exemples.
+Pourquoi la scolarisation des filles est-elle importante ? | Elle améliore la santé, l'autonomie et le développement de toute la société | Elle n'a aucun intérêt | Elle retarde le développement | Elle est interdite | > Une fille instruite transmet davantage de savoirs à ses enfants.
+Qu'est-ce que le repassage des seins ? | Une pratique néfaste qui consiste à écraser la poitrine des jeunes filles | Un soin médical | Une tradition sans danger | Une technique de couture | > Cette pratique cause douleurs et lésions ; elle doit être combattue.
+Qu'est-ce que la parité en politique ? | Une représentation égale des femmes et des hommes dans les fonctions électives | Un seul parti | Un vote réservé aux femmes | L'interdiction des candidatures féminines | > Le code électoral demande aux listes de tenir compte du genre.
+Qu'est-ce qu'un stéréotype de genre ? | Une idée toute faite sur ce que doivent faire les filles ou les garçons | Une loi | Une vérité scientifique | Un droit | > « Les maths ne sont pas pour les filles » est un stéréotype.
+Qu'est-ce que l'autonomisation économique des femmes ? | Le renforcement de leur capacité à gagner et gérer leurs propres revenus | Leur interdiction de travailler | La confiscation de leurs biens | Leur dépendance totale | > Les associations et tontines féminines y contribuent.
+Quel texte international protège spécialement les droits des femmes en Afrique ? | Le Protocole de Maputo | Le traité de Versailles | La Charte de la CEMAC | La Convention d'Ottawa | > Protocole à la Charte africaine relatif aux droits des femmes, adopté en 2003.
+Qu'est-ce que le mariage forcé ? | Un mariage conclu sans le libre consentement de l'un des époux | Un mariage civil | Un mariage célébré à la mairie | Un mariage entre adultes consentants | > Le consentement libre des époux est une condition du mariage.
+Quelle attitude favorise l'égalité à la maison ? | Partager les tâches ménagères entre filles et garçons | Réserver toutes les tâches aux filles | Interdire l'école aux filles | Donner plus à manger aux garçons | > L'égalité commence dans la famille.
+`)),
+    T('f7', 7011, 'autorites-et-chefs-lieux', 'Organisation administrative: Les autorités administratives et leurs sièges', [7, 8, 9], [...mapQuestions('governor'), ...mapQuestions('prefect')]),
+    T('f7', 7012, 'l-impot-et-le-budget', "Citoyenneté: L'impôt et le budget de l'État", [7, 8, 9], rows(`
+Qu'est-ce que l'impôt ? | Un prélèvement obligatoire sans contrepartie directe, destiné à financer les charges publiques | Un don volontaire | Le prix d'un service privé | Une amende de police | > Tous contribuent aux charges publiques selon leurs capacités.
+Quel impôt frappe la consommation de biens et services ? | La taxe sur la valeur ajoutée (TVA) | L'impôt sur le revenu des personnes physiques | L'impôt foncier | La patente | > La TVA est payée par le consommateur final.
+Qu'est-ce que l'impôt sur le revenu des personnes physiques (IRPP) ? | Un impôt direct calculé sur les revenus des particuliers | Une taxe sur les importations | Un impôt sur les sociétés | Un droit de timbre | > C'est un impôt direct.
+Quelle administration recouvre les impôts intérieurs au Cameroun ? | La Direction générale des impôts | La BEAC | ELECAM | La CONAC | > La douane recouvre, elle, les droits sur les importations et exportations.
+Quelle est la différence entre un impôt direct et un impôt indirect ? | Le direct est payé par le contribuable lui-même sur ses revenus ou biens ; l'indirect est inclus dans le prix | Il n'y en a aucune | Le direct est facultatif | L'indirect est payé seulement par l'État | > L'IRPP est direct ; la TVA est indirecte.
+Qu'est-ce qu'un budget en déficit ? | Un budget où les dépenses dépassent les recettes | Un budget où les recettes dépassent les dépenses | Un budget sans dépenses | Un budget privé | > Le déficit est financé par l'emprunt.
+Qu'est-ce que la dette publique ? | L'ensemble des emprunts de l'État et des organismes publics | L'argent des particuliers à la banque | Les salaires des fonctionnaires | Les recettes de la TVA | > Elle doit être remboursée avec intérêts.
+Qui exécute le budget de l'État ? | Le gouvernement, par ses ordonnateurs et comptables | Le Parlement seul | Les tribunaux | Les chefs traditionnels | > Le Parlement l'autorise et en contrôle l'exécution.
+Qu'est-ce que la loi de règlement ? | La loi qui constate les résultats de l'exécution du budget d'une année | La loi électorale | La loi sur les partis | Le règlement intérieur d'un lycée | > Elle permet au Parlement de contrôler l'exécution du budget.
+Qu'est-ce que le budget-programme ? | Un budget présenté par programmes avec des objectifs et des indicateurs de performance | Un budget secret | Un budget sans dépenses | Un budget familial | > Le Cameroun l'applique depuis 2013 pour mieux mesurer les résultats.
+Qu'est-ce que l'évasion fiscale ? | Le fait d'échapper à l'impôt, légalement ou non, par divers moyens | Le paiement anticipé de l'impôt | Un cadeau de l'État | Une subvention | > Elle prive l'État de ressources pour les services publics.
+Qu'est-ce qu'un contribuable ? | Une personne ou une entreprise qui paie des impôts | Un fonctionnaire des impôts | Un député | Un juge | > Chaque contribuable a un numéro d'identifiant unique.
 `)),
   ];
 }
