@@ -324,5 +324,143 @@ She saved money ____ she could buy a laptop. | so that | so as | in order | desp
 He is rich; ____, he lives simply. | yet | so | because | therefore | > "Yet" = but, nevertheless.
 Lock the door ____ thieves come in. | lest | so that | whereas | as | > "Lest" (formal) = for fear that.
 `)),
+    ...terminaleTopics(),
+  ];
+}
+
+function terminaleTopics() {
+  return [
+    T('f7', 7003, 'make-or-do', 'Vocabulary: Collocations with make and do', [7, 8, 9], rows(`
+Don't ____ a noise; the baby is sleeping. | make | do | take | have | > We make a noise.
+Have you ____ your homework? | done | made | taken | had | > We do homework.
+Everybody can ____ a mistake. | make | do | take | put | > We make mistakes.
+Could you ____ me a favour? | do | make | take | give | > We do someone a favour.
+The government must ____ a decision quickly. | make | do | take on | get | > We make a decision (British English also: take a decision).
+I ____ the washing-up after dinner. | do | make | take | have | > We do the washing-up, the cleaning, the shopping.
+It's important to ____ your best in the exam. | do | make | give | take | > We do our best.
+They ____ a lot of money selling cocoa. | made | did | took | got up | > We make money.
+She ____ an effort to arrive on time. | made | did | took | gave out | > We make an effort.
+Regular exercise will ____ you good. | do | make | take | give up | > Something does you good (or harm).
+Let's ____ a plan for the holidays. | make | do | take | set | > We make plans.
+The storm ____ a lot of damage to the houses. | did | made | took | gave | > We do damage.
+I have to ____ a phone call. | make | do | give | take up | > We make a phone call.
+Scientists ____ research on malaria vaccines. | do | make | take | have | > We do research.
+Can you ____ sure the door is locked? | make | do | take | give | > Make sure = check, ensure.
+She ____ business with traders from Nigeria. | does | makes | takes | has | > We do business with someone.
+Please ____ your bed before you leave the room. | make | do | set | take | > We make the bed.
+He ____ a promise to his mother and kept it. | made | did | took | said | > We make a promise.
+`)),
+    T('f7', 7004, 'the-environment', 'Vocabulary: The environment and climate change', [7, 8, 9], rows(`
+The cutting down of forests on a large scale is called ____. | deforestation | afforestation | reforestation | plantation | > Deforestation destroys habitats and releases carbon dioxide.
+Gases such as carbon dioxide that trap heat in the atmosphere are called ____ gases. | greenhouse | green | noble | natural | > The greenhouse effect warms the Earth.
+The rise in the average temperature of the Earth is called global ____. | warming | cooling | heating system | weather | > Global warming is mainly caused by human activity.
+Energy from the sun, wind or water is called ____ energy. | renewable | fossil | nuclear | exhausted | > Renewable sources do not run out.
+Coal, oil and gas are ____ fuels. | fossil | renewable | green | clean | > They come from ancient living things and produce CO<sub>2</sub> when burnt.
+"To recycle" means ____. | to treat waste so that it can be used again | to throw waste away | to burn waste | to bury waste | > Paper, glass, metal and plastic can be recycled.
+The gradual change of fertile land into desert is called ____. | desertification | deforestation | irrigation | erosion control | > It threatens the Sahel and the far north of Cameroon.
+An animal or plant that may soon disappear completely is an ____ species. | endangered | extinct | domestic | invasive | > Extinct species have already disappeared.
+The illegal hunting of wild animals is called ____. | poaching | fishing | farming | breeding | > Elephants are poached for their ivory.
+The variety of plant and animal life in a region is called ____. | biodiversity | biography | biology | geography | > Forests of the Congo Basin are rich in biodiversity.
+A long period without rain is a ____. | drought | flood | storm | harvest | > A drought causes water shortages and poor harvests.
+The wearing away of soil by water or wind is called ____. | erosion | pollution | irrigation | fertilisation | > Trees protect the soil against erosion.
+Dirty, harmful substances in the air, water or soil cause ____. | pollution | solution | population | evolution | > Pollution damages health and ecosystems.
+"Eco-friendly" products are ____. | not harmful to the environment | very expensive | made of plastic | imported | > Eco-friendly = good for the environment.
+Planting trees in an area where there were none before is called ____. | afforestation | deforestation | desertification | urbanisation | > Reforestation is planting trees again where the forest was cut.
+`)),
+    T('f7', 7005, 'science-and-technology', 'Vocabulary: Science, technology and the media', [7, 8, 9], rows(`
+A program that you install on a smartphone is an ____. | app | aim | ape | apron | > "App" is short for application.
+To ____ a file means to copy it from the internet to your computer. | download | upload | unload | overload | > Upload is the opposite: to send a file to the internet.
+A person who illegally gets into other people's computer systems is a ____. | hacker | hawker | hiker | hunter | > Hacking is a cybercrime.
+False news spread to deceive people is called ____. | fake news | headline news | breaking news | good news | > Always check the source before sharing information.
+A machine that can do tasks automatically, often like a human, is a ____. | robot | rocket | router | radar | > Robots are used in factories and hospitals.
+The network that connects millions of computers around the world is the ____. | internet | intranet of a school | television | telephone box | > An intranet is a private network.
+A secret word that protects your account is a ____. | password | passport | passage | pastime | > Never share your password.
+"Cyberbullying" means ____. | harassing someone using phones or the internet | playing games online | buying online | studying online | > Cyberbullying can hurt as much as physical bullying.
+A scientist who studies the stars and planets is an ____. | astronomer | astrologer | astronaut | archaeologist | > An astronaut travels into space; an astrologer claims to predict the future.
+The title printed in large letters above a newspaper article is the ____. | headline | deadline | guideline | borderline | > A deadline is the last date for finishing something.
+An ____ is a test done to discover or prove something in science. | experiment | expedition | exhibition | examination paper | > Scientists carry out experiments.
+A device that receives signals from satellites to show your position is a ____. | GPS | CPU | USB | DVD | > GPS = Global Positioning System.
+Someone who writes for a newspaper is a ____. | journalist | novelist | florist | tourist | > Journalists report news.
+To ____ a new machine means to create it for the first time. | invent | discover | explore | imitate | > We invent machines; we discover things that already exist.
+A ____ is a person who uses a computer, phone or service. | user | usher | used | useful | > "User-friendly" = easy to use.
+`)),
+    T('f7', 7006, 'wishes-and-mixed-conditionals', 'Grammar: Mixed conditionals, wish and if only', [7, 8, 9], rows(`
+If I had taken the medicine yesterday, I ____ better now. | would feel | would have felt | will feel | felt | > Mixed conditional: past condition (had taken), present result (would feel).
+If she weren't so shy, she ____ to the party last night. | would have gone | would go | will go | had gone | > Mixed conditional: present cause, past result.
+If only it ____ raining! We want to play football. | would stop | stops | stopped yesterday | will stop | > "If only / wish + would" for a change we want but cannot control.
+I wish I ____ French when I was younger. | had learnt | learnt | would learn | learn | > Regret about the past: wish + past perfect.
+I wish my brother ____ me his bicycle. He never does. | would lend | lends | lent yesterday | has lent | > Wish + would: annoyance at someone's repeated behaviour.
+It's time we ____ home. | went | go | will go | have gone | > "It's time" + past simple (unreal past).
+I'd rather you ____ smoke in here. | didn't | don't | won't | haven't | > "Would rather + subject + past simple" for preferences about others.
+Suppose you ____ the lottery, what would you buy? | won | win | will win | had won yesterday | > "Suppose" + past for an imaginary situation.
+If he had saved money, he ____ a car today. | would have | would have had | will have | has | > Past condition, present result: would + base verb.
+"I wish I were taller" expresses ____. | a present wish that is unreal | a past regret | a future plan | a certainty | > Wish + past simple (were) for the present.
+Without your help, I ____ the exam. | would have failed | would fail yesterday | will fail | had failed | > "Without your help" = "If you hadn't helped me" (third conditional meaning).
+But for the rain, we ____ the match. | would have finished | will finish | finished | had finished | > "But for" = if it had not been for.
+She talks as if she ____ everything. | knew | knows yesterday | will know | had know | > "As if" + past for an unreal comparison.
+Were I the president, I ____ more schools. | would build | will build | built | had built | > "Were I" = "If I were" (formal inversion).
+`)),
+    T('f7', 7007, 'advanced-linking-words', 'Vocabulary: Advanced linking words for essays', [7, 8, 9], rows(`
+____, I will present the causes of rural exodus. | To begin with | To sum up | In conclusion | As a result | > "To begin with" introduces the first point.
+____, education is the key to development. | In conclusion | Firstly | For instance | Moreover | > "In conclusion / to sum up" introduce the end of an essay.
+Many diseases, ____ malaria and cholera, are linked to hygiene. | such as | as such | so as | such that | > "Such as" introduces examples.
+The town is polluted. ____, it is very noisy. | Moreover | However | Therefore | Otherwise | > "Moreover / furthermore / in addition" add a point.
+Smoking is dangerous; ____, many young people smoke. | nonetheless | moreover | for example | firstly | > "Nonetheless" = however.
+You must work hard; ____, you will fail. | otherwise | moreover | for instance | likewise | > "Otherwise" = if not.
+Cities offer jobs. Villages, ____, offer a calmer life. | on the other hand | for instance | as a result | in addition | > "On the other hand" contrasts two sides of an argument.
+The price of fuel rose; ____, transport became more expensive. | as a result | in contrast | for instance | in spite of this | > "As a result" introduces a consequence.
+Many people, ____ the elderly, need special care. | particularly | otherwise | whereas | unless | > "Particularly / especially" emphasises a group.
+Boys, ____ girls, must have equal access to school. | as well as | as long as | as soon as | so as | > "As well as" = and also.
+____ the government's efforts, poverty remains high. | Notwithstanding | Because | Thus | Hence | > "Notwithstanding" (formal) = despite.
+She didn't revise. ____, she got a good mark. | Surprisingly | Consequently | Therefore | Hence | > The result is unexpected, so we use a contrast, not a consequence.
+The first solution is cheap; ____, the second is more efficient. | by contrast | similarly | furthermore | thus | > "By contrast" compares two different things.
+Water is life; ____, it must be protected. | hence | however | whereas | although | > "Hence / thus" = for this reason.
+Girls were once kept at home; ____, most of them go to school. | nowadays | formerly | previously | in the past | > "Nowadays" = at present, in contrast to the past.
+`)),
+    T('f7', 7008, 'inversion-and-emphasis', 'Grammar: Inversion and emphasis', [7, 8, 9], rows(`
+Never ____ such a beautiful sunset. | have I seen | I have seen | I saw | saw I | > After a negative adverb at the start (never, rarely, seldom), invert subject and auxiliary.
+Not only ____ late, but he also forgot his books. | did he arrive | he arrived | arrived he | he did arrive | > "Not only" at the start → inversion with "did".
+Hardly ____ home when it started to rain. | had we got | we had got | we got | got we | > "Hardly … when" with the past perfect and inversion.
+No sooner had she left ____ the phone rang. | than | when | then | that | > "No sooner … than".
+It was my sister ____ won the prize, not me. | who | which | what | whom she | > Cleft sentence: It was + person + who.
+____ I need is a good rest. | What | That | Which | It | > "What I need is…" = the thing that I need.
+Rarely ____ so much rain in the dry season. | do we get | we get | we do get | get we | > "Rarely" at the start → inversion with do/does/did.
+Only then ____ the truth. | did I understand | I understood | understood I | I did understand | > "Only then / only when / only after" → inversion.
+Under no circumstances ____ the door. | should you open | you should open | open you | you open | > "Under no circumstances" → inversion.
+She ____ finish the work, as she had promised. | did | does | done | doing | > Emphatic "did" + base verb stresses the verb.
+Little ____ that he was in danger. | did he know | he knew | knew he | he did know | > "Little did he know" = he didn't know at all.
+Seldom ____ a pupil so hard-working. | have I met | I have met | I met | met I | > "Seldom" at the start → inversion.
+`)),
+    T('f7', 7009, 'idioms-and-expressions', 'Vocabulary: Idioms and expressions', [7, 8, 9], rows(`
+"It's raining cats and dogs" means ____. | it's raining very heavily | animals are falling | it's a little rain | the weather is fine | > An idiom cannot be understood word by word.
+"To break the ice" means ____. | to start a conversation in a friendly way | to break something cold | to end a friendship | to be angry | > People tell a joke to break the ice.
+"A piece of cake" means something ____. | very easy | very sweet | very expensive | very small | > "The test was a piece of cake" = very easy.
+"To hit the books" means ____. | to study hard | to be violent | to sell books | to throw books | > Students hit the books before exams.
+"Once in a blue moon" means ____. | very rarely | every month | at night | never | > "He visits us once in a blue moon."
+"To be under the weather" means ____. | to feel ill | to be outside | to be happy | to be rich | > "I'm a bit under the weather today."
+"To cost an arm and a leg" means ____. | to be very expensive | to cause an injury | to be cheap | to be free | > "This phone cost an arm and a leg."
+"To let the cat out of the bag" means ____. | to reveal a secret | to free an animal | to go shopping | to lose something | > It often spoils a surprise.
+"To be all ears" means ____. | to listen carefully | to have big ears | to be deaf | to talk a lot | > "Tell me, I'm all ears."
+"To see eye to eye" means ____. | to agree | to look at someone | to fight | to see well | > "We don't always see eye to eye."
+"To burn the midnight oil" means ____. | to work or study late at night | to cook at night | to waste fuel | to sleep early | > Students burn the midnight oil before exams.
+"To kill two birds with one stone" means ____. | to do two things with one action | to hunt birds | to be cruel | to fail twice | > "I visited my aunt and bought fish in Limbe: two birds with one stone."
+"To have butterflies in your stomach" means ____. | to feel nervous | to be hungry | to be ill | to be in love with insects | > Many candidates have butterflies before the exam.
+"Actions speak louder than words" means ____. | what you do matters more than what you say | you must shout | words are useless | you should stay silent | > A proverb about deeds and promises.
+"Better late than never" means ____. | it is better to do something late than not at all | never be late | always be early | it is too late | > A common English proverb.
+`)),
+    T('f7', 7010, 'causative-have-and-get', 'Grammar: The causative (have / get something done)', [7, 8, 9], rows(`
+I don't repair my car myself; I ____ it repaired at the garage. | have | make | do | let | > Causative: have + object + past participle.
+She ____ her hair cut yesterday. | had | has | did | made | > Past: had + object + past participle.
+We are going to ____ our house painted next month. | have | do | make | be | > "Have something done" = arrange for someone to do it.
+He got his phone ____ at the market. | repaired | repair | repairing | to repair | > Get + object + past participle.
+Where do you ____ your clothes made? | have | do | make | let | > Question form: do you have … made?
+I ____ my eyes tested every year. | have | make | do | let | > Present habit: have + object + past participle.
+The teacher made us ____ the text again. | read | to read | reading | readed | > Make + person + base verb (without "to").
+My parents let me ____ to the party. | go | to go | going | gone | > Let + person + base verb.
+She got her brother ____ her with the homework. | to help | help | helped | helping | > Get + person + to + base verb.
+I had the plumber ____ the pipe. | fix | to fix | fixed | fixing | > Have + person + base verb.
+They had their car ____ last night. | stolen | steal | stole | stealing | > "Have something done" can also describe something bad that happened to you.
+You should ____ that tooth checked by a dentist. | get | make | do | let | > "Get something done" is common in informal English.
+`)),
   ];
 }
