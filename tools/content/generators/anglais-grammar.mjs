@@ -442,8 +442,28 @@ function compQuestions() {
   ADJECTIVES.forEach(([adj, syl], i) => {
     const [c, s] = forms(adj);
     const short = syl === 1 || (syl === 2 && adj.endsWith('y'));
-    const naive = [adj + 'er', `more ${adj}`, adj + adj.at(-1) + 'er', adj.slice(0, -1) + 'ier', `more ${adj}er`, adj + 'ier'];
-    const naiveS = [`the ${adj}est`, `the most ${adj}`, `the ${adj}${adj.at(-1)}est`, `the most ${adj}est`, `the ${adj.slice(0, -1)}iest`];
+    const dbl = adj + adj.at(-1);
+    let naive;
+    let naiveS;
+    if (!short) {
+      naive = [adj + 'er', `more ${adj}er`, `most ${adj}`];
+      naiveS = [`the ${adj}est`, `the most ${adj}est`, `the more ${adj}`];
+    } else if (adj.endsWith('y')) {
+      naive = [adj + 'er', `more ${adj}`, `more ${c}`];
+      naiveS = [`the ${adj}est`, `the most ${adj}`, `the most ${s.slice(4)}`];
+    } else if (adj.endsWith('e')) {
+      naive = [adj + 'er', `more ${adj}`, `more ${c}`];
+      naiveS = [`the ${adj}est`, `the most ${adj}`, `the most ${s.slice(4)}`];
+    } else if (c === dbl + 'er') {
+      naive = [adj + 'er', `more ${adj}`, `more ${c}`];
+      naiveS = [`the ${adj}est`, `the most ${adj}`, `the most ${s.slice(4)}`];
+    } else if (/[^aeiou]{2}$/.test(adj)) {
+      naive = [`more ${adj}`, `more ${c}`, `the ${adj}est`];
+      naiveS = [`the most ${adj}`, `the most ${s.slice(4)}`, c];
+    } else {
+      naive = [`more ${adj}`, dbl + 'er', `more ${c}`];
+      naiveS = [`the most ${adj}`, `the ${dbl}est`, `the most ${s.slice(4)}`];
+    }
     if (['good', 'bad', 'far'].includes(adj)) {
       const wrongC = { good: ['gooder', 'more good', 'best'], bad: ['badder', 'worst', 'more bad'], far: ['farer', 'more far', 'farrer'] }[adj];
       const wrongS = { good: ['the goodest', 'the better', 'the most good'], bad: ['the baddest', 'the worse', 'the most bad'], far: ['the farest', 'the most far', 'the farer'] }[adj];
@@ -491,7 +511,7 @@ function pastContQuestions() {
     const be = plural ? 'were' : 'was';
     const other = plural ? 'was' : 'were';
     const key = `${be}${neg ? 'n’t' : ''} ${ing}`;
-    const wrong = neg ? [`${other}n’t ${ing}`, `didn’t ${v}`, `${be}n’t ${v}`] : [`${other} ${ing}`, `${be} ${v}`, v.endsWith('e') ? `${be} ${v}ing` : `${be} ${v}${v.at(-1)}ing`, PAST(v)];
+    const wrong = neg ? [`${other}n’t ${ing}`, `didn’t ${v}`, `${be}n’t ${v}`] : [`${other} ${ing}`, `${be} ${v}`, v.endsWith('e') && !v.endsWith('ee') ? `${be} ${v}ing` : PAST(v), PAST(v)];
     const why = `Past continuous: ${be}${neg ? 'n’t' : ''} + -ing (${plural ? 'plural subject → were' : 'singular subject → was'}); ${v} → ${ing}. It describes an action in progress at a moment in the past.`;
     return Q(s, choices(key, ...wrong.filter((w) => w !== key)), why, { k: 'pastcont', plural, v, neg: !!neg });
   });
@@ -508,7 +528,7 @@ const TAGS = [
   ['It was hot yesterday, ___', 'it', 'was', false], ['You weren’t ill, ___', 'you', 'were', true],
   ['She doesn’t eat meat, ___', 'she', 'does', true], ['The girls should study harder, ___', 'they', 'should', false],
   ['Paul won’t come, ___', 'he', 'will', true], ['We must leave now, ___', 'we', 'must', false],
-  ['The baby slept well, ___', 'she', null, false, false, 'past'], ['You can’t drive, ___', 'you', 'can', true],
+  ['Your sister slept well, ___', 'she', null, false, false, 'past'], ['You can’t drive, ___', 'you', 'can', true],
 ];
 function tagQuestions() {
   return TAGS.map(([s, pron, aux, neg, plural, tense]) => {
@@ -598,14 +618,22 @@ function reportedQuestions() {
     let keyShown = key;
     if (dv === 'do not') keyShown = 'didn’t';
     if (dv === 'can not') keyShown = 'couldn’t';
+    // Distractors are forms that are wrong in the reported sentence (never a form that
+    // could be defended when the fact is still true, such as an unchanged present).
     const wrong = [];
-    if (form === 'past') wrong.push(PAST(verb), `has ${PP(verb)}`, `would ${verb}`);
-    else if (form === 'perfect') wrong.push(dv, `has ${dv.split(' ')[1]}`, dv.split(' ')[1]);
-    else if (form === 'future') wrong.push(dv, `will ${PAST(verb)}`, `would ${PAST(verb)}`);
-    else if (dv === 'do not') wrong.push('doesn’t', 'don’t', 'hadn’t');
-    else if (dv === 'can not') wrong.push('can’t', 'cannot', 'couldn’t have');
-    else if (dv === 'must') wrong.push('must to', 'has to', 'musted');
-    else wrong.push(dv, dv === 'am' || dv === 'are' ? (dv === 'am' ? 'were' : 'was') : `${dv}s`, dv.includes(' ') ? `${dv.split(' ')[0] === 'am' || dv.split(' ')[0] === 'is' ? 'were' : 'was'} ${dv.split(' ').slice(1).join(' ')}` : `had ${dv}`);
+    const [first, ...rest] = dv.split(' ');
+    const tail = rest.join(' ');
+    if (form === 'past') wrong.push(`would ${verb}`, `have ${PP(verb)}`, `was ${PP(verb)}`);
+    else if (form === 'perfect') wrong.push(`had ${verb}`, `would ${PP(verb)}`, `has ${verb}`);
+    else if (form === 'future') wrong.push(`will ${PAST(verb)}`, `would ${PAST(verb)}`, `would to ${verb}`);
+    else if (dv === 'do not') wrong.push('don’t', 'hadn’t', 'wasn’t');
+    else if (dv === 'can not') wrong.push('wasn’t', 'hadn’t', 'couldn’t have');
+    else if (dv === 'must') wrong.push('must to', 'musted', 'must had');
+    else if (first === 'am' || first === 'is') wrong.push(`were${tail ? ' ' + tail : ''}`, tail ? `had ${tail}` : 'be', tail ? `did ${tail}` : 'been');
+    else if (first === 'are') wrong.push('was', 'be', 'been');
+    else if (first === 'may') wrong.push('might been', 'mights be', 'might to be');
+    else if (first === 'can') wrong.push(`could ${PAST(verb)}`, `can ${PAST(verb)}`, `could to ${verb}`);
+    else wrong.push(dv, `had ${verb}`, `was ${verb}`);
     const why = form === 'past' ? `Past simple moves back to the past perfect: ${PAST(verb)} → had ${PP(verb)}.`
       : form === 'perfect' ? `Present perfect moves back to the past perfect: ${dv} → ${key}.`
         : `After a reporting verb in the past, the tense moves one step back: ${dv.replace('do not', 'don’t').replace('can not', 'can’t')} → ${keyShown}.`;
