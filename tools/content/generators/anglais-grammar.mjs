@@ -79,9 +79,10 @@ function wordsRule(n) {
 const VOWELS = 'aeiou';
 const isCons = (c) => /[a-z]/.test(c) && !VOWELS.includes(c);
 function pluralRule(n) {
-  const irregular = { man: 'men', woman: 'women', child: 'children', foot: 'feet', tooth: 'teeth', mouse: 'mice', person: 'people', sheep: 'sheep', fish: 'fish', ox: 'oxen', goose: 'geese', deer: 'deer' };
+  const irregular = { man: 'men', woman: 'women', child: 'children', foot: 'feet', tooth: 'teeth', mouse: 'mice', sheep: 'sheep', ox: 'oxen', goose: 'geese', deer: 'deer' };
   if (irregular[n]) return irregular[n];
   const oS = ['photo', 'radio', 'piano', 'kilo', 'video', 'zoo'];
+  if (n === 'hero') return 'heroes';
   if (oS.includes(n)) return n + 's';
   if (/(s|x|z|ch|sh|o)$/.test(n)) return n + 'es';
   if (n.endsWith('y') && isCons(n.at(-2))) return n.slice(0, -1) + 'ies';
@@ -324,19 +325,25 @@ function sumQuestions() {
 
 const NOUNS = [
   ['box', 'boxes'], ['bus', 'buses'], ['church', 'churches'], ['dish', 'dishes'], ['glass', 'glasses'], ['watch', 'watches'],
-  ['tomato', 'tomatoes'], ['potato', 'potatoes'], ['mango', 'mangoes'], ['photo', 'photos'], ['radio', 'radios'],
+  ['tomato', 'tomatoes'], ['potato', 'potatoes'], ['hero', 'heroes'], ['photo', 'photos'], ['radio', 'radios'],
   ['baby', 'babies'], ['city', 'cities'], ['lady', 'ladies'], ['family', 'families'], ['boy', 'boys'], ['key', 'keys'], ['day', 'days'],
   ['knife', 'knives'], ['wife', 'wives'], ['leaf', 'leaves'], ['thief', 'thieves'], ['shelf', 'shelves'],
   ['man', 'men'], ['woman', 'women'], ['child', 'children'], ['foot', 'feet'], ['tooth', 'teeth'], ['mouse', 'mice'],
-  ['person', 'people'], ['sheep', 'sheep'], ['fish', 'fish'], ['goat', 'goats'], ['pencil', 'pencils'],
+  ['sheep', 'sheep'], ['goose', 'geese'], ['goat', 'goats'], ['pencil', 'pencils'],
 ];
 function pluralQuestions() {
   return NOUNS.map(([n, p]) => {
-    const wrong = [n + 's', n + 'es', n.endsWith('y') ? n.slice(0, -1) + 'ies' : n.endsWith('f') || n.endsWith('fe') ? n.replace(/fe?$/, 'ves') : n + 'ren',
-      p + 's', p.endsWith('es') ? p.slice(0, -2) + 's' : null, n.endsWith('y') ? n.slice(0, -1) + 'yes' : null];
+    const irregular = p === n || ['men', 'women', 'children', 'feet', 'teeth', 'mice', 'geese'].includes(p);
+    const wrong = [n + 's', n + 'es'];
+    if (n.endsWith('y')) wrong.push(n.slice(0, -1) + 'ies', n.slice(0, -1) + 'yes');
+    if (/fe?$/.test(n)) wrong.push(n.replace(/fe?$/, 'ves'));
+    if (irregular && p !== n) wrong.push(p + 's');
+    if (/(s|x|ch|sh)$/.test(n)) wrong.push(n + 'ies');
+    if (/o$/.test(n)) wrong.push(n.slice(0, -1) + 'ies');
+    if (!/(s|x|ch|sh|o|y|fe?)$/.test(n) && !irregular) wrong.push(n + 'ies');
     let why;
     if (p === n) why = `"${n}" keeps the same form in the plural: one ${n}, two ${p}.`;
-    else if (!p.startsWith(n.slice(0, 2)) || ['men', 'women', 'children', 'feet', 'teeth', 'mice', 'people'].includes(p)) why = `"${n}" has an irregular plural: ${p}.`;
+    else if (irregular) why = `"${n}" has an irregular plural: ${p}.`;
     else if (p.endsWith('ves')) why = `Some nouns in -f/-fe change to -ves: ${n} → ${p}.`;
     else if (p.endsWith('ies')) why = `Consonant + y → -ies: ${n} → ${p}.`;
     else if (n.endsWith('y')) why = `Vowel + y just takes -s: ${n} → ${p}.`;
