@@ -461,6 +461,11 @@ She got her brother ____ her with the homework. | to help | help | helped | help
 I had the plumber ____ the pipe. | fix | to fix | fixed | fixing | > Have + person + base verb.
 They had their car ____ last night. | stolen | steal | stole | stealing | > "Have something done" can also describe something bad that happened to you.
 You should ____ that tooth checked by a dentist. | get | make | do | let | > "Get something done" is common in informal English.
+The principal made the pupils ____ the classroom. | clean | to clean | cleaned | cleaning | > Make + person + base verb (active).
+The pupils were made ____ the classroom. | to clean | clean | cleaned | cleaning | > In the passive, "make" is followed by "to": were made to clean.
+I must get my passport ____ before the trip. | renewed | renew | renewing | to renew | > Get + object + past participle.
+She had a tailor ____ her a new dress. | make | to make | made | making | > Have + person + base verb.
+We'll have the results ____ to you by e-mail. | sent | send | sending | to send | > Have + object + past participle.
 `)),
   ];
 }

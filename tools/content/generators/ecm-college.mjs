@@ -165,6 +165,9 @@ Que signifie « recycler » ? | Transformer un déchet en un nouvel objet ou une
 Pourquoi ne faut-il pas brûler les pneus et les plastiques ? | Leur fumée est toxique pour la santé | Ils ne brûlent jamais | Ils éteignent le feu | Ils coûtent trop cher | > La combustion des plastiques dégage des fumées nocives.
 Que faut-il faire d'une pile usagée ? | La déposer dans un point de collecte adapté | La jeter dans la rivière | La donner à un petit enfant | L'enterrer dans le jardin potager | > Les piles contiennent des métaux toxiques qui polluent le sol et l'eau.
 Quel geste économise l'eau à l'école ? | Fermer le robinet après usage | Laisser couler l'eau | Jouer avec le tuyau | Remplir des seaux inutiles | > Chaque goutte compte ; un robinet qui coule gaspille beaucoup d'eau.
+Que signifie « trier ses déchets » ? | Séparer les déchets selon leur nature (organiques, plastiques, verre, papier) | Mélanger tous les déchets | Jeter les déchets dans la rivière | Brûler tous les déchets ensemble | > Le tri facilite le recyclage et le compostage.
+Pourquoi ne faut-il pas couper les arbres au bord des cours d'eau ? | Leurs racines retiennent le sol des berges | Ils empêchent la pluie | Ils salissent l'eau | Ils attirent les poissons | > Sans arbres, les berges s'effondrent et l'eau se charge de boue.
+Quel geste économise l'électricité à la maison ? | Éteindre la lumière en quittant une pièce | Laisser la télévision allumée toute la nuit | Ouvrir le réfrigérateur sans raison | Allumer toutes les lampes en plein jour | > Économiser l'énergie réduit les dépenses et protège l'environnement.
 Pourquoi faut-il balayer la cour et désherber autour des bâtiments ? | Pour enlever les déchets et les cachettes des serpents et moustiques | Pour salir les uniformes | Pour faire de la poussière | Pour empêcher les élèves de jouer | > Un environnement propre et dégagé est plus sain et plus sûr.
 `)),
     // Sixième only
@@ -241,6 +244,8 @@ Quel numéro appelle-t-on pour joindre la police au Cameroun ? | Le 117 | Le 112
 Quel numéro appelle-t-on pour joindre les sapeurs-pompiers au Cameroun ? | Le 118 | Le 117 | Le 113 | Le 120 | > Les sapeurs-pompiers interviennent en cas d'incendie, d'accident ou d'inondation.
 Que signifie le respect du bien public ? | Prendre soin des routes, écoles, fontaines et lampadaires de tous | Casser les lampadaires | Écrire sur les murs de l'école | Prendre les bancs publics chez soi | > Le bien public est payé par tous et sert à tous.
 Pourquoi faut-il payer les impôts et taxes ? | Pour financer les services publics comme les écoles et les hôpitaux | Pour enrichir les voisins | Pour acheter des jouets | Ce n'est jamais obligatoire | > Les impôts permettent à l'État et aux communes de fonctionner.
+Qu'est-ce qu'un chef de quartier ? | Un auxiliaire de l'administration qui représente les habitants d'un quartier | Un ministre | Un juge de la Cour suprême | Un député | > Le chef de quartier ou de bloc relaie les informations entre l'administration et les habitants.
+Pourquoi faut-il participer aux réunions du quartier ? | Pour prendre part aux décisions qui concernent tous les habitants | Pour se disputer | Pour ne pas payer l'électricité | Parce qu'on y distribue de l'argent | > La participation aux affaires locales est un acte de citoyenneté.
 Comment appelle-t-on l'ensemble des habitants d'une commune ? | La population communale (les administrés) | Les députés | Les sénateurs | Les ministres | > Les habitants d'une commune sont administrés par le conseil municipal et le maire.
 `)),
     T('f1', 1013, 'les-premiers-secours', 'Sécurité: Les premiers gestes de secours', [1, 2], rows(`
