@@ -314,7 +314,7 @@ function calendarQuestions() {
 
 function sumQuestions() {
   const pairs = [[7, 8], [12, 9], [20, 15], [33, 11], [45, 5], [16, 16], [50, 40], [9, 4], [25, 25], [60, 17]];
-  return pairs.map(([x, y]) => Q(`Listen and count: ${wordsRule(x)} plus ${wordsRule(y)} equals …`,
+  return pairs.map(([x, y]) => Q(`Work it out in English: ${wordsRule(x)} plus ${wordsRule(y)} equals …`,
     choices(wordsRule(x + y), wordsRule(x + y + 1), wordsRule(x + y - 1), wordsRule(Math.abs(x - y) || x + y + 10)),
     `${x} + ${y} = ${x + y}: ${wordsRule(x + y)}.`, { k: 'sum', x, y }));
 }
@@ -685,7 +685,7 @@ const T = (cls, id, file, topic, classes, questions) => ({ class: cls, id, file,
 
 export function topics() {
   return [
-    T('f1', 1001, 'numbers-in-words', 'Vocabulary: Numbers from 1 to 1,000', [1, 2], [...numberQuestions(), ...sumQuestions()]),
+    T('f1', 1001, 'numbers-in-words', 'Vocabulary: Numbers and simple sums', [1, 2], [...numberQuestions(), ...sumQuestions()]),
     T('f1', 1002, 'ordinal-numbers-and-time', 'Vocabulary: Ordinal numbers and telling the time', [1, 2], [...ordinalQuestions(), ...clockQuestions()]),
     T('f1', 1003, 'days-and-months', 'Vocabulary: Days of the week and months of the year', [1, 2], calendarQuestions()),
     T('f1', 1004, 'plurals-of-nouns', 'Grammar: Plurals of nouns', [1, 2], pluralQuestions()),
