@@ -61,7 +61,7 @@ I bought a ____ of palm oil. | bottle | slice | loaf | bar | > Liquids come in b
 Which of these is a vegetable? | A cabbage | A mango | A pawpaw | A banana | > Mangoes, pawpaws and bananas are fruits.
 "Cheap" is the opposite of ____. | expensive | fresh | rotten | sweet | > Cheap = "bon marché"; expensive = "cher".
 A small piece of paper that proves you paid is a ____. | receipt | recipe | record | report | > Be careful: a recipe tells you how to cook.
-Which container do we use for bread? | A loaf of bread | A bottle of bread | A can of bread | A bar of bread | > Bread: a loaf; soap: a bar; oil: a bottle.
+Which expression is correct? | A loaf of bread | A bottle of bread | A can of bread | A bar of bread | > Bread: a loaf; soap: a bar; oil: a bottle.
 "Rotten" tomatoes are ____. | bad and not good to eat | very fresh | green | expensive | > Rotten = "pourri".
 Plantains, cassava and cocoyams are all ____. | food crops | cash crops only | animals | drinks | > They are food crops grown and eaten in Cameroon.
 Which sentence is polite in a shop? | Could I have two kilos of rice, please? | Give me rice! | Rice, now! | You, rice! | > "Could I have…, please?" is a polite request.
