@@ -110,8 +110,8 @@ const BROKEN = [
     (c) => addTopic(c, 'f1/Physique/essai.txt', `id: 19\ntopic: Essai: Physique\n\n${ONE_QUESTION(1901, 'Question d’essai ?')}`),
     /^questions\/f1\/Physique\/essai\.txt: class f1 \(Sixième\) has no Physique in its mcq_subjects$/],
   ['a class lists a subject that no topic serves',
-    (c) => { c.topics = c.topics.filter((t) => !t.path.startsWith('questions/f2/ECM/')); },
-    /^classes\.json: f2 \(Cinquième\) lists ECM in mcq_subjects, but no topic file serves it$/],
+    (c) => { c.topics = c.topics.filter((t) => !t.path.startsWith('questions/f1/ECM/')); },
+    /^classes\.json: f1 \(Sixième\) lists ECM in mcq_subjects, but no topic file serves it$/],
   ['a shared topic leaves out the class of its folder',
     (c) => edit(c, 'f7/Histoire/la-guerre-froide.txt', 'classes: 7, 8, 9', 'classes: 8, 9'),
     /^questions\/f7\/Histoire\/la-guerre-froide\.txt:3: classes must include 7, the class of the folder$/],
@@ -354,8 +354,12 @@ test('question records: fields, ids in increasing order, language, class and ima
         assert.equal(q._class, bundle._key, where);
         assert.ok(JSON.parse(q.class).includes(bundle._key), where);
         assert.equal(q.lang, lang[subject] ?? 'FR-fr', where);
-        assert.deepEqual(q.topic_arr, [{ id: q.topic, name: q.topic_arr[0].name }], where);
-        assert.match(q.topic_arr[0].name, /^[^:]+: \S/, where);
+        if (q.category !== null) {
+          assert.deepEqual([q.topic, q.topic_arr], [null, []], where);
+        } else {
+          assert.deepEqual(q.topic_arr, [{ id: q.topic, name: q.topic_arr[0].name }], where);
+          assert.match(q.topic_arr[0].name, /^[^:]+: \S/, where);
+        }
         if (q.img !== null) assert.ok(images.has(q.img), `${where}: ${q.img} not in imgs`);
       }
     }
