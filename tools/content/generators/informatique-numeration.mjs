@@ -99,7 +99,7 @@ function unitQuestion(r, kind, hard) {
     const val = n * 1024;
     return {
       question: `Chaque unité vaut 1 024 fois la précédente (1 Ko = 1 024 octets). Combien de ${UNITS[i + 1]} font ${fr(val)} ${UNITS[i]} ?`,
-      answers: choices(String(n), [String(n * 1024), fr(Math.round(val / 1000 * 100) / 100).replace('.', ','), String(n * 8), String(n * 2)].filter((x) => x !== String(n))),
+      answers: choices(String(n), [fr(n * 1024), fr(Math.round(val / 1000 * 100) / 100).replace('.', ','), String(n * 8), String(n * 2)].filter((x) => x !== String(n))),
       explanation: `On divise par 1 024 pour monter d'une unité : ${fr(val)} ÷ 1 024 = ${n} ${UNITS[i + 1]}.`,
       check: { op: 'up', value: val, from: UNITS[i], to: UNITS[i + 1] },
     };
