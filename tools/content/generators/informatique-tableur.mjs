@@ -15,7 +15,7 @@ export function num(x) {
 }
 const COLS = 'ABCDEFGHIJKLMN';
 const list = (cells) => {
-  const parts = Object.entries(cells).map(([k, v]) => `${k} = ${typeof v === 'string' ? `« ${v} »` : num(v)}`);
+  const parts = Object.entries(cells).map(([k, v]) => `${k} = ${typeof v !== 'string' ? num(v) : v.endsWith(' %') ? v : `« ${v} »`}`);
   return parts.length > 1 ? `${parts.slice(0, -1).join(', ')} et ${parts.at(-1)}` : parts[0];
 };
 const colRange = (c, r1, r2) => Array.from({ length: r2 - r1 + 1 }, (_, i) => `${c}${r1 + i}`);
