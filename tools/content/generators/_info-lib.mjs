@@ -109,7 +109,7 @@ export function pairQuestions(r, rows, { fwd, back }) {
     if (fwd) {
       qs.push({
         question: fwd(row),
-        answers: choices(row.v, shuffle(r, rows.filter((x) => x !== row && x.v !== row.v)).map((x) => x.v)),
+        answers: choices(row.v, shuffle(r, rows.filter((x) => x !== row && x.v !== row.v && !(row.clash && x.clash === row.clash))).map((x) => x.v)),
         explanation: row.e,
       });
     }
@@ -118,7 +118,7 @@ export function pairQuestions(r, rows, { fwd, back }) {
     if (back && !row.noBack) {
       qs.push({
         question: back(row),
-        answers: choices(row.k, shuffle(r, rows.filter((x) => x !== row && x.k !== row.k && x.v !== row.v)).map((x) => x.k)),
+        answers: choices(row.k, shuffle(r, rows.filter((x) => x !== row && x.k !== row.k && x.v !== row.v && !(row.clash && x.clash === row.clash))).map((x) => x.k)),
         explanation: row.e,
       });
     }
@@ -128,3 +128,13 @@ export function pairQuestions(r, rows, { fwd, back }) {
 
 /** "de" before a verb or noun, elided before a vowel: de('afficher') -> "d'afficher". */
 export const de = (s) => (/^[aeiouyéèêàâîôû]/i.test(s) ? `d'${s}` : `de ${s}`);
+
+/** "de" + a noun group with its article: "Le processeur" -> "du processeur", "Les registres" -> "des registres". */
+export function deArt(s) {
+  if (/^Le /.test(s)) return `du ${s.slice(3)}`;
+  if (/^Les /.test(s)) return `des ${s.slice(4)}`;
+  if (/^La /.test(s)) return `de la ${s.slice(3)}`;
+  if (/^L'/.test(s)) return `de l'${s.slice(2)}`;
+  if (/^(Un|Une) /.test(s)) return `d'${s.charAt(0).toLowerCase()}${s.slice(1)}`;
+  return `de ${s}`;
+}

@@ -1,27 +1,27 @@
 // Informatique, Sixième and Cinquième: reviewed fact tables (peripherals,
 // hardware and software, keyboard keys, shortcuts, file types, word-processing
 // commands) turned into questions, and file paths computed from folder trees.
-import { rng, shuffle, choices, collect, distinct, topic, pairQuestions, pick, int, de } from './_info-lib.mjs';
+import { rng, shuffle, choices, collect, distinct, topic, pairQuestions, pick, int, de, deArt } from './_info-lib.mjs';
 
 export const subject = 'Informatique';
 
 // --- Peripherals: n = name, g = group (in = entrée, out = sortie, mem = stockage), role = what it is for.
 const DEVICES = [
   { n: 'Le clavier', g: 'in', role: 'saisir des lettres, des chiffres et des commandes' },
-  { n: 'La souris', g: 'in', role: "déplacer le pointeur à l'écran et cliquer" },
+  { n: 'La souris', g: 'in', role: "déplacer le pointeur à l'écran et cliquer", clash: 'point' },
   { n: 'Le scanner', g: 'in', role: 'numériser une photo ou une page imprimée' },
   { n: 'Le microphone', g: 'in', role: 'capter la voix pour l’enregistrer', avoid: ['La webcam'] },
   { n: 'La webcam', g: 'in', role: 'filmer l’utilisateur pendant une visioconférence' },
   { n: 'Le lecteur de codes-barres', g: 'in', role: 'lire les codes-barres des articles à la caisse' },
-  { n: 'Le pavé tactile', g: 'in', role: "remplacer la souris sur un ordinateur portable" },
+  { n: 'Le pavé tactile', g: 'in', role: "remplacer la souris sur un ordinateur portable", clash: 'point' },
   { n: "L'écran", g: 'out', role: 'afficher le texte, les images et les vidéos' },
   { n: "L'imprimante", g: 'out', role: 'reproduire un document sur du papier' },
   { n: 'Les haut-parleurs', g: 'out', role: 'diffuser le son pour toute la salle' },
   { n: 'Les écouteurs', g: 'out', role: 'écouter le son sans déranger ses voisins' },
   { n: 'Le vidéoprojecteur', g: 'out', role: "montrer l'image de l'ordinateur en grand sur un mur" },
-  { n: 'La clé USB', g: 'mem', role: "transporter des fichiers d'un ordinateur à un autre" },
-  { n: 'Le disque dur externe', g: 'mem', role: 'sauvegarder une grande quantité de fichiers hors de l’ordinateur' },
-  { n: 'La carte mémoire SD', g: 'mem', role: "stocker les photos d'un appareil photo numérique" },
+  { n: 'La clé USB', g: 'mem', role: "transporter des fichiers d'un ordinateur à un autre", clash: 'mem' },
+  { n: 'Le disque dur externe', g: 'mem', role: 'sauvegarder une grande quantité de fichiers hors de l’ordinateur', clash: 'mem' },
+  { n: 'La carte mémoire SD', g: 'mem', role: "stocker les photos d'un appareil photo numérique", clash: 'mem' },
 ];
 const GROUP_WORD = {
   in: "Un périphérique d'entrée", out: 'Un périphérique de sortie', mem: 'Un support de stockage', soft: 'Un logiciel',
@@ -45,7 +45,7 @@ function devices(taken) {
     });
   }
   // Role -> device, device -> role.
-  const rows = DEVICES.filter((d) => !d.avoid).map((d) => ({ k: d.n, v: `À ${d.role}`, e: `${d.n} ${d.n.startsWith('Les ') ? 'servent' : 'sert'} à ${d.role}.`, d }));
+  const rows = DEVICES.filter((d) => !d.avoid).map((d) => ({ k: d.n, v: `À ${d.role}`, e: `${d.n} ${d.n.startsWith('Les ') ? 'servent' : 'sert'} à ${d.role}.`, d, clash: d.clash }));
   qs.push(...pairQuestions(r, rows, {
     fwd: (x) => `À quoi ${x.k.startsWith('Les ') ? 'servent' : 'sert'} ${low(x.k)} ?`,
     back: (x) => `Quel appareil permet ${de(x.d.role)} ?`,
@@ -136,7 +136,7 @@ const PARTS = [
 function parts(taken) {
   const r = rng(1004);
   return distinct(pairQuestions(r, PARTS.map((x) => ({ ...x, e: `Dans l'unité centrale, ${low(x.k)} sert à ${low(x.v)}.` })), {
-    fwd: (x) => `Quel est le rôle de ${low(x.k)} dans l'unité centrale ?`,
+    fwd: (x) => `Quel est le rôle ${deArt(x.k)} dans l'unité centrale ?`,
     back: (x) => `Quel composant de l'unité centrale sert à ${low(x.v)} ?`,
   }), taken);
 }
@@ -230,16 +230,16 @@ function commands(taken) {
 
 // --- Kinds of software (Cinquième: the full list, both ways).
 const KINDS5 = [
-  { k: 'Microsoft Word', v: 'Rédiger et mettre en forme une lettre' },
-  { k: 'Microsoft Excel', v: 'Faire des calculs dans un tableau de nombres' },
+  { k: 'Microsoft Word', v: 'Rédiger et mettre en forme une lettre', clash: 'text' },
+  { k: 'Microsoft Excel', v: 'Faire des calculs dans un tableau de nombres', clash: 'calc' },
   { k: 'Microsoft PowerPoint', v: 'Préparer des diapositives pour un exposé' },
   { k: 'Paint', v: 'Faire un dessin simple' },
-  { k: 'Mozilla Firefox', v: 'Consulter des pages Web' },
-  { k: 'VLC', v: 'Regarder une vidéo ou écouter de la musique' },
+  { k: 'Mozilla Firefox', v: 'Consulter des pages Web', clash: 'media' },
+  { k: 'VLC', v: 'Regarder une vidéo ou écouter de la musique', clash: 'media' },
   { k: 'Microsoft Defender', v: 'Détecter et supprimer les virus' },
   { k: "L'Explorateur de fichiers", v: 'Parcourir et ranger les dossiers et les fichiers' },
-  { k: 'La Calculatrice de Windows', v: 'Faire une opération rapide sur deux nombres' },
-  { k: 'Le Bloc-notes', v: 'Écrire un texte brut, sans mise en forme' },
+  { k: 'La Calculatrice de Windows', v: 'Faire une opération rapide sur deux nombres', clash: 'calc' },
+  { k: 'Le Bloc-notes', v: 'Écrire un texte brut, sans mise en forme', clash: 'text' },
 ];
 function kinds(taken) {
   const r = rng(2004);
