@@ -18,7 +18,7 @@ const INTERNET = T([
   ['Un site Web', 'Un ensemble de pages Web reliées entre elles et publiées sous un même nom de domaine'],
   ["Un fournisseur d'accès à Internet (FAI)", 'Une entreprise qui vend la connexion à Internet à ses abonnés'],
   ['Une pièce jointe', 'Un fichier envoyé avec un courriel'],
-  ['Télécharger', "Copier un fichier depuis Internet vers son appareil"],
+  ['Le téléchargement', "L'action de copier un fichier depuis Internet vers son appareil"],
   ['Un favori (marque-page)', "Une adresse de page enregistrée dans le navigateur pour la retrouver vite"],
   ["L'historique", 'La liste des pages visitées que garde le navigateur'],
   ['Un spam (pourriel)', 'Un courriel publicitaire non sollicité, envoyé en masse'],
@@ -55,11 +55,11 @@ const ARCHI = T([
   ['Les registres', 'De petites mémoires très rapides situées dans le processeur'],
   ['La mémoire cache', 'Une mémoire rapide placée entre le processeur et la RAM pour les données les plus utilisées'],
   ['La mémoire vive (RAM)', "La mémoire de travail, volatile, qui contient les programmes en cours d'exécution"],
-  ['La mémoire morte (ROM)', 'Une mémoire non volatile qui contient le programme de démarrage'],
+  ['La mémoire morte (ROM)', 'Une mémoire non volatile qui contient le programme de démarrage', null, { clash: 'boot' }],
   ['La carte mère', 'Le circuit principal sur lequel se branchent tous les composants'],
   ['Le bus', "L'ensemble des lignes qui transportent données, adresses et commandes entre les composants"],
   ["L'horloge", 'Le composant qui donne le rythme des opérations du processeur, mesuré en hertz'],
-  ['Le BIOS (ou UEFI)', 'Le programme qui teste le matériel au démarrage puis lance le système d’exploitation'],
+  ['Le BIOS (ou UEFI)', 'Le programme qui teste le matériel au démarrage puis lance le système d’exploitation', null, { clash: 'boot' }],
   ['La carte graphique', "Le composant qui calcule l'image envoyée à l'écran"],
   ["L'architecture de von Neumann", 'Le modèle où le programme et les données sont rangés dans la même mémoire'],
   ['Le disque dur', 'Le support de stockage permanent des fichiers et des programmes'],
@@ -247,7 +247,7 @@ function pairs(seed, rows, fwd, back) {
 
 export function topics() {
   const f3 = new Set(); const f5 = new Set(); const f6 = new Set(); const f7 = new Set();
-  const defQ = (x) => `Que désigne « ${x.k.replace(/^(Un|Une|Le|La|Les|L') ?/, '')} » ?`;
+  const defQ = (x) => `Que désigne « ${x.k.replace(/^(Une |Un |Les |Le |La |L')/, '')} » ?`;
   const termQ = (x) => `Quel terme désigne : ${lc(x.v)} ?`;
   return [
     topic('f3', 'le-vocabulaire-d-internet', 3002, "Internet: Le vocabulaire d'Internet",
@@ -255,9 +255,9 @@ export function topics() {
     topic('f3', 'les-reseaux-de-base', 3003, 'Réseaux: Notions de base sur les réseaux',
       distinct(pairs(3003, NETWORKS, (x) => `En réseau, qu'est-ce ${/^[aeiouéèê]/i.test(x.k) ? "qu'" : 'que '}${lc(x.k)} ?`, (x) => `En réseau, comment appelle-t-on ${lc(x.v)} ?`), f3).slice(0, 28), [3, 4]),
     topic('f5', 'architecture-de-l-ordinateur', 5005, "Architecture: Les composants de l'ordinateur",
-      distinct(pairs(5005, ARCHI, (x) => `Dans l'architecture d'un ordinateur, que désigne ${lc(x.k)} ?`, (x) => `Dans un ordinateur, comment appelle-t-on ${lc(x.v)} ?`), f5), [5, 12]),
+      distinct(pairs(5005, ARCHI, (x) => `Dans l'architecture d'un ordinateur, que ${x.k.startsWith('Les ') ? 'désignent' : 'désigne'} ${lc(x.k)} ?`, (x) => `Dans un ordinateur, comment appelle-t-on ${lc(x.v)} ?`), f5), [5, 12]),
     topic('f6', 'notions-de-bases-de-donnees', 6004, 'Bases de données: Vocabulaire des bases de données',
-      distinct(pairs(6004, DB, (x) => `En bases de données, que désigne le terme « ${x.k.replace(/^(Un|Une|Le|La|Les|L') ?/, '')} » ?`, (x) => `Dans une base de données, comment appelle-t-on ${lc(x.v)} ?`), f6), [6, 10, 11]),
+      distinct(pairs(6004, DB, (x) => `En bases de données, que désigne le terme « ${x.k.replace(/^(Une |Un |Les |Le |La |L')/, '')} » ?`, (x) => `En bases de données, comment appelle-t-on ${lc(x.v)} ?`), f6), [6, 10, 11]),
     topic('f6', 'topologies-et-adressage', 6005, 'Réseaux: Topologies et services du réseau',
       distinct(pairs(6005, TOPO, (x) => `Que désigne ${lc(x.k)} ?`, (x) => `Dans un réseau, qu'est-ce qui correspond à : ${lc(x.v)} ?`), f6), [6, 10, 11]),
     topic('f6', 'les-services-d-internet', 6006, "Internet: Les services d'Internet",
@@ -265,8 +265,8 @@ export function topics() {
     topic('f7', 'les-modeles-osi-et-tcp-ip', 7005, 'Réseaux: Les modèles OSI et TCP/IP',
       distinct([
         ...pairs(7005, OSI, (x) => `Dans le modèle OSI, quel est le rôle de ${lc(x.k)} ?`, (x) => `Quelle couche du modèle OSI a pour rôle ${de(lc(x.v))} ?`),
-        ...pairs(7015, OSI_WHERE, null, (x) => `À quelle couche du modèle OSI se situe ${x.v} ?`),
-        ...pairs(7025, TCPIP, (x) => `Que désigne ${lc(x.k)} ?`, (x) => `Dans le modèle TCP/IP, comment appelle-t-on ${lc(x.v)} ?`),
+        ...pairs(7015, OSI_WHERE, null, (x) => `À quelle couche du modèle OSI correspond ${x.v} ?`),
+        ...pairs(7025, TCPIP, (x) => `Que désigne ${lc(x.k)} ?`, (x) => `Comment appelle-t-on ${lc(x.v)} ?`),
       ], f7), [7, 8, 9]),
     topic('f7', 'protocoles-et-ports', 7006, 'Réseaux: Protocoles et numéros de port',
       distinct([
