@@ -99,16 +99,16 @@ const TOPO = T([
 
 const SERVICES = T([
   ['La messagerie électronique', "Envoyer et recevoir des courriels"],
-  ['Le transfert de fichiers (FTP)', 'Envoyer des fichiers vers un serveur ou en récupérer'],
+  ['Le transfert de fichiers (FTP)', 'Envoyer des fichiers vers un serveur ou en récupérer', null, { clash: 'files' }],
   ['La visioconférence', "Se voir et se parler à distance en temps réel"],
   ['La messagerie instantanée', 'Échanger de courts messages écrits en direct'],
-  ['Le stockage en ligne (cloud)', 'Garder ses fichiers sur des serveurs accessibles de partout'],
+  ['Le stockage en ligne (cloud)', 'Garder ses fichiers sur des serveurs accessibles de partout', null, { clash: 'files' }],
   ['Le commerce électronique', 'Acheter et vendre des produits sur Internet'],
   ["L'enseignement en ligne (e-learning)", 'Suivre des cours et des exercices à distance'],
-  ['Le forum de discussion', 'Poser des questions et y répondre par sujets, les messages restant consultables'],
+  ['Le forum de discussion', 'Poser des questions et y répondre par sujets, les messages restant consultables', null, { clash: 'web' }],
   ['La banque en ligne', 'Consulter son compte et faire des virements depuis Internet'],
-  ['Le Web', 'Consulter des pages reliées par des liens hypertextes'],
-  ['Le blog', 'Publier régulièrement des articles personnels datés'],
+  ['Le Web', 'Consulter des pages reliées par des liens hypertextes', null, { clash: 'web' }],
+  ['Le blog', 'Publier régulièrement des articles personnels datés', null, { clash: 'web' }],
 ]);
 
 const OSI = T([
@@ -152,23 +152,23 @@ const PORTS = T([
   ['IMAP', 'Le port 143', 'IMAP (consultation du courrier sur le serveur) utilise le port 143.'],
 ]);
 const PROTOCOLS = T([
-  ['HTTP', 'Transférer les pages Web entre le serveur et le navigateur'],
-  ['HTTPS', 'Transférer les pages Web de façon chiffrée'],
+  ['HTTP', 'Transférer les pages Web entre le serveur et le navigateur', null, { clash: 'http' }],
+  ['HTTPS', 'Transférer les pages Web de façon chiffrée', null, { clash: 'http' }],
   ['FTP', 'Transférer des fichiers entre un client et un serveur'],
   ['SMTP', 'Envoyer les courriels vers le serveur de messagerie'],
-  ['POP3', 'Télécharger les courriels du serveur vers l’ordinateur'],
-  ['IMAP', 'Consulter ses courriels en les laissant sur le serveur'],
+  ['POP3', 'Télécharger les courriels du serveur vers l’ordinateur', null, { clash: 'mail' }],
+  ['IMAP', 'Consulter ses courriels en les laissant sur le serveur', null, { clash: 'mail' }],
   ['DNS', 'Traduire un nom de domaine en adresse IP'],
   ['DHCP', 'Attribuer automatiquement une adresse IP aux machines'],
   ['SSH', "Se connecter à distance à un ordinateur de façon chiffrée"],
 ]);
 
 const OS = T([
-  ["Le système d'exploitation", 'L’ensemble de programmes qui gère le matériel et sert d’intermédiaire entre l’utilisateur et la machine'],
-  ['Le noyau', 'Le cœur du système, qui gère le processeur, la mémoire et les périphériques'],
+  ["Le système d'exploitation", 'L’ensemble de programmes qui gère le matériel et sert d’intermédiaire entre l’utilisateur et la machine', null, { clash: 'core' }],
+  ['Le noyau', 'Le cœur du système, qui gère le processeur, la mémoire et les périphériques', null, { clash: 'core' }],
   ['Un pilote (driver)', 'Un programme qui permet au système de communiquer avec un périphérique'],
   ['Un processus', "Un programme en cours d'exécution"],
-  ["L'ordonnanceur", 'La partie du système qui décide quel processus utilise le processeur'],
+  ["L'ordonnanceur", 'La partie du système qui décide quel processus utilise le processeur', null, { clash: 'core' }],
   ['Le système de fichiers', 'La façon dont les fichiers sont organisés sur un support, comme NTFS ou ext4'],
   ['Le multitâche', 'La capacité à faire fonctionner plusieurs programmes en même temps'],
   ['La mémoire virtuelle', "L'utilisation d'une partie du disque comme complément de la mémoire vive"],
