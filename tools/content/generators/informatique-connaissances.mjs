@@ -213,16 +213,15 @@ const RELATIONAL = T([
   ['Un n-uplet (tuple)', 'Une ligne d’une relation'],
   ['Le schéma d’une relation', 'Le nom de la relation suivi de la liste de ses attributs'],
   ['Le produit cartésien', 'Toutes les combinaisons possibles des lignes de deux tables'],
-  ['Le domaine d’un attribut', 'L’ensemble des valeurs permises pour cet attribut'],
+  ['Le domaine d’un attribut', 'L’ensemble des valeurs permises pour un attribut'],
   ['La redondance', 'La répétition inutile d’une même information dans la base'],
 ]);
 
 const SEARCH = T([
   ['Mettre des guillemets autour des mots', 'Chercher l’expression exacte, mots dans cet ordre'],
-  ['Mettre le signe « - » devant un mot', 'Exclure des résultats les pages qui contiennent ce mot'],
+  ['Mettre le signe « - » devant un mot', 'Exclure des résultats les pages qui contiennent un mot donné'],
   ['Utiliser l’opérateur site:', 'Limiter la recherche aux pages d’un seul site'],
   ['Utiliser l’opérateur filetype:', 'Limiter la recherche à un type de fichier, par exemple pdf'],
-  ['Choisir des mots-clés précis', 'Obtenir des résultats moins nombreux et plus pertinents'],
 ]);
 const DOMAINS = T([
   ['.cm', 'Le domaine national du Cameroun'],
@@ -285,7 +284,7 @@ export function topics() {
       ], f7), [8, 9]),
     topic('f7', 'rechercher-et-evaluer-l-information', 7008, "Internet: Rechercher et évaluer l'information",
       distinct([
-        ...pairs(7008, SEARCH, (x) => `Dans un moteur de recherche comme Google, à quoi sert de ${lc(x.k)} ?`, (x) => `Dans un moteur de recherche comme Google, que faut-il faire pour ${lc(x.v)} ?`),
+        ...pairs(7008, SEARCH, (x) => `Dans un moteur de recherche comme Google, à quoi sert ${de(lc(x.k))} ?`, (x) => `Dans un moteur de recherche comme Google, que faut-il faire pour ${lc(x.v)} ?`),
         ...pairs(7018, DOMAINS, (x) => `Que signale l'extension de nom de domaine ${x.k} ?`, (x) => `Quelle extension de nom de domaine correspond à ${lc(x.v)} ?`),
         ...pairs(7028, MEDIA, (x) => `Que désigne ${lc(x.k)} ?`, (x) => `Comment appelle-t-on ${lc(x.v)} ?`),
       ], f7), null),
