@@ -285,7 +285,7 @@ export function topics() {
     topic('f7', 'rechercher-et-evaluer-l-information', 7008, "Internet: Rechercher et évaluer l'information",
       distinct([
         ...pairs(7008, SEARCH, (x) => `Dans un moteur de recherche comme Google, à quoi sert ${de(lc(x.k))} ?`, (x) => `Dans un moteur de recherche comme Google, que faut-il faire pour ${lc(x.v)} ?`),
-        ...pairs(7018, DOMAINS, (x) => `Que signale l'extension de nom de domaine ${x.k} ?`, (x) => `Quelle extension de nom de domaine correspond à ${lc(x.v)} ?`),
+        ...pairs(7018, DOMAINS, (x) => `Que signale l'extension de nom de domaine ${x.k} ?`, (x) => `Quelle extension de nom de domaine est ${lc(x.v)} ?`),
         ...pairs(7028, MEDIA, (x) => `Que désigne ${lc(x.k)} ?`, (x) => `Comment appelle-t-on ${lc(x.v)} ?`),
       ], f7), null),
   ];
