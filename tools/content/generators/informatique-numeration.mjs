@@ -75,7 +75,7 @@ function unitQuestion(r, kind, hard) {
     const bits = 8 * (hard ? int(r, 10, 300) : int(r, 2, 40));
     return {
       question: `Combien d'octets représentent ${fr(bits)} bits ?`,
-      answers: choices(fr(bits / 8), [fr(bits * 8), fr(bits / 2), fr(bits / 10), fr(bits / 4)]),
+      answers: choices(fr(bits / 8), [fr(bits * 8), fr(bits / 2), fr(bits / 10).replace('.', ','), fr(bits / 4)]),
       explanation: `1 octet = 8 bits, donc ${fr(bits)} ÷ 8 = ${fr(bits / 8)} octets.`,
       check: { op: 'bytes', bits },
     };
@@ -87,7 +87,7 @@ function unitQuestion(r, kind, hard) {
     const n = int(r, 2, hard ? 12 : 9);
     const val = n * 1024 ** steps;
     return {
-      question: `Chaque unité vaut 1 024 fois la précédente (1 Ko = 1 024 octets). Combien de ${UNITS[i - steps]} font ${n} ${UNITS[i]} ?`,
+      question: `Chaque unité vaut 1 024 fois la précédente (1 Ko = 1 024 octets). Combien ${UNITS[i - steps] === 'octets' ? "d'" : 'de '}${UNITS[i - steps]} font ${n} ${UNITS[i]} ?`,
       answers: choices(fr(val), [fr(n * 1000 ** steps), fr(n * 1024 ** (steps + 1)), fr(n * 8 * 1024 ** steps), fr(steps === 1 ? n * 100 : n * 1024)]),
       explanation: `On multiplie par 1 024 à chaque unité descendue : ${n}${' × 1 024'.repeat(steps)} = ${fr(val)} ${UNITS[i - steps]}.`,
       check: { op: 'down', n, from: UNITS[i], to: UNITS[i - steps] },

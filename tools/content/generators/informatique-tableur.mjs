@@ -84,7 +84,7 @@ function evaluation(r, kind) {
       const vals = rg.cells.map(() => int(r, 3, 19));
       const cells = Object.fromEntries(rg.cells.map((c, i) => [c, vals[i]]));
       const cnt = vals.filter((v) => v >= seuil).length;
-      return q(`=NB.SI(${rg.text};">=${seuil}")`, cells, cnt, [vals.filter((v) => v > seuil).length === cnt ? n - cnt : vals.filter((v) => v > seuil).length, n, sum(vals.filter((v) => v >= seuil))],
+      return q(`=NB.SI(${rg.text};">=${seuil}")`, cells, cnt, [cnt + 1, vals.filter((v) => v > seuil).length === cnt ? n - cnt : vals.filter((v) => v > seuil).length, n, sum(vals.filter((v) => v >= seuil))],
         `NB.SI compte les cellules qui remplissent la condition >= ${seuil} : ${vals.filter((v) => v >= seuil).join(', ') || 'aucune'}, soit ${cnt}.`);
     }
     case 7: {
@@ -119,7 +119,7 @@ function evaluation(r, kind) {
     default: {
       const a = int(r, 2, 9);
       const b = int(r, 2, 3);
-      return q('=A1^B1+C1', { A1: a, B1: b, C1: z }, a ** b + z, [a * b + z, a ** (b + z), (a + z) ** b],
+      return q('=A1^B1+C1', { A1: a, B1: b, C1: z }, a ** b + z, [a * b + z, a ** b, (a + z) ** b],
         `La puissance passe avant l'addition : ${a}<sup>${b}</sup> + ${z} = ${a ** b} + ${z} = ${a ** b + z}.`);
     }
   }
