@@ -12,7 +12,7 @@ const CLASS_OF = (o) => (o < 128 ? 'A' : o < 192 ? 'B' : 'C');
 const DEFAULT_MASK = { A: '255.0.0.0', B: '255.255.0.0', C: '255.255.255.0' };
 
 function randomIp(r, cls) {
-  const first = cls === 'A' ? pick(r, [10, int(r, 1, 126)].filter((x) => x !== 127)) : cls === 'B' ? int(r, 128, 191) : int(r, 192, 223);
+  const first = cls === 'A' ? (r() < 0.3 ? 10 : int(r, 1, 126)) : cls === 'B' ? int(r, 128, 191) : int(r, 192, 223);
   return [first, int(r, 0, 255), int(r, 0, 255), int(r, 1, 254)];
 }
 const toInt = (o) => ((o[0] << 24) | (o[1] << 16) | (o[2] << 8) | o[3]) >>> 0;
