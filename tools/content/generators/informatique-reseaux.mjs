@@ -103,7 +103,8 @@ const Q = {
     const a = toInt(randomIp(r, p === 16 ? 'B' : 'C'));
     const size = 2 ** (32 - p);
     const delta = pick(r, [int(r, 1, Math.min(200, size - 1)), size, int(r, 1, 100)]);
-    const b = (a + (r() < 0.5 ? delta : -delta)) >>> 0;
+    let b = (a + (r() < 0.5 ? delta : -delta)) >>> 0;
+    if ((b >>> 24) > 223 || (b >>> 24) !== (a >>> 24)) b = (a - delta) >>> 0;
     const same = ((a & maskOf(p)) >>> 0) === ((b & maskOf(p)) >>> 0);
     return {
       question: `Les machines ${dot(a)}/${p} et ${dot(b)}/${p} sont-elles dans le même réseau ?`,
