@@ -11,6 +11,7 @@
 //             (key: an event of the table on the right side, distractors:
 //             events on the other side).
 //   people: ['Name', 'role, a noun phrase held by nobody else of the table', 'extra']
+//           (a fourth cell may give the question text, e.g. "Qui est …" for a living person)
 //           → "Qui fut <role> ?" and "Quel rôle historique associe-t-on à <Name> ?"
 //   terms:  ['term', 'definition as a noun phrase', 'extra']
 //           → "Comment appelle-t-on <definition> ?" and "Que désigne « term » ?"
@@ -106,8 +107,11 @@ export class TextRegistry {
 
 function yearLabel(y) { return y < 0 ? `${-y} av. J.-C.` : String(y); }
 
+// Nearby years stay at least 3 years away, so that an event whose date is
+// sometimes given one year apart (e.g. 732 or 733 for Poitiers) never has
+// its other date among the wrong choices.
 function nearbyYears(y, rnd, tableYears) {
-  const shifts = y < 0 ? [100, 200, 300, 500, -100, -200, -300, -500] : [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, -1, -2, -3, -4, -5, -6, -8, -10, -12, -15, -20];
+  const shifts = y < 0 ? [100, 200, 300, 500, -100, -200, -300, -500] : [3, 4, 5, 6, 8, 10, 12, 15, 20, -3, -4, -5, -6, -8, -10, -12, -15, -20];
   const near = shuffle(shifts, rnd).map((s) => y + s).filter((v) => v !== 0 && v <= 2025 && (y < 0) === (v < 0));
   const fromTable = tableYears.filter((v) => v !== y).sort((a, b) => Math.abs(a - y) - Math.abs(b - y)).slice(0, 4);
   const out = [];
@@ -137,7 +141,7 @@ export function buildTopic(spec, registry) {
 
   const facts = spec.facts ?? [];
   const dates = (spec.dates ?? []).map(([y, ev, x]) => ({ y, ev, x }));
-  const people = (spec.people ?? []).map(([n, r, x]) => ({ n, r, x }));
+  const people = (spec.people ?? []).map(([n, r, x, q]) => ({ n, r, x, q }));
   const terms = (spec.terms ?? []).map(([t, d, x]) => ({ t, d, x }));
 
   for (const [q, a, wrong, x] of facts) add(q, [a, ...wrong], x);
@@ -172,7 +176,7 @@ export function buildTopic(spec, registry) {
   }
   for (const p of people) {
     const expl = join(`${p.n} : ${p.r}`, p.x);
-    add(`Qui fut ${p.r} ?`, [p.n, ...pick(people.map((o) => o.n).concat(spec.extraPeople ?? []), 3, rnd, [p.n])], expl);
+    add(p.q ?? `Qui fut ${p.r} ?`, [p.n, ...pick(people.map((o) => o.n).concat(spec.extraPeople ?? []), 3, rnd, [p.n])], expl);
     if (spec.roleQuestions !== false) {
       add(`Quel rôle historique associe-t-on à ${p.n} ?`, [ucfirst(p.r), ...pick(people.map((o) => ucfirst(o.r)), 3, rnd, [ucfirst(p.r)])], expl);
     }

@@ -91,7 +91,7 @@ const TOPICS = [
       [1653, 'la prise du titre de Lord Protecteur par Oliver Cromwell'],
       [1660, 'le retour de la monarchie avec Charles II'],
       [1679, 'le vote de l\'Habeas Corpus'],
-      [1688, 'la Glorieuse Révolution'],
+      [1688, 'le débarquement de Guillaume d\'Orange en Angleterre, début de la Glorieuse Révolution'],
       [1689, 'l\'adoption de la Déclaration des droits (Bill of Rights)'],
     ],
     people: [
@@ -130,7 +130,7 @@ const TOPICS = [
     people: [
       ['George Washington', 'le commandant de l\'armée des insurgés devenu premier président des États-Unis'],
       ['Thomas Jefferson', 'le principal rédacteur de la Déclaration d\'indépendance'],
-      ['Benjamin Franklin', 'le savant et diplomate venu chercher l\'aide de la France'],
+      ['Benjamin Franklin', 'le savant et diplomate américain venu chercher l\'aide de la France pendant la guerre d\'indépendance'],
       ['La Fayette', 'le jeune noble français parti combattre aux côtés des insurgés américains'],
       ['George III', 'le roi de Grande-Bretagne contre qui les colonies se sont révoltées'],
     ],

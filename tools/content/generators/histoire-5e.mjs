@@ -219,10 +219,9 @@ const TOPICS = [
       [800, 'le couronnement de Charlemagne comme empereur'],
       [843, 'le partage de l\'empire de Charlemagne au traité de Verdun'],
       [987, 'l\'élection d\'Hugues Capet comme roi des Francs'],
-      [1066, 'la conquête de l\'Angleterre par Guillaume le Conquérant'],
+      [1066, 'la bataille de Hastings'],
       [1215, 'la signature de la Grande Charte en Angleterre'],
       [1337, 'le début de la guerre de Cent Ans'],
-      [1348, 'l\'arrivée de la peste noire en France'],
     ],
   },
   {

@@ -142,7 +142,6 @@ const TOPICS = [
       ['historien', 'la personne qui étudie le passé des hommes à partir des sources'],
       ['archives', 'l\'ensemble des documents anciens conservés par un État, une administration ou une famille'],
       ['musée', 'le lieu où l\'on conserve et expose des objets du passé'],
-      ['tradition orale', 'l\'ensemble des connaissances transmises de génération en génération par la parole'],
       ['chronologie', 'l\'ordre de succession des événements dans le temps'],
       ['anachronisme', 'l\'erreur qui consiste à placer un fait ou un objet à une époque où il n\'existait pas'],
       ['fouille', 'le creusement méthodique du sol par les archéologues pour retrouver des vestiges'],

@@ -32,7 +32,7 @@ const ENTRE_DEUX_GUERRES = {
     ['Léon Trotski', 'le créateur de l\'Armée rouge, exilé par Staline'],
   ],
   terms: [
-    ['totalitarisme', 'le régime où un parti unique contrôle l\'État, la société et jusqu\'à la pensée des individus'],
+    ['totalitarisme', 'la forme de régime, commune à l\'URSS de Staline, à l\'Italie fasciste et à l\'Allemagne nazie, où un parti unique contrôle l\'État, la société et les esprits'],
     ['fascisme', 'le régime nationaliste et autoritaire fondé par Mussolini en Italie'],
     ['nazisme', 'l\'idéologie raciste et antisémite du parti de Hitler'],
     ['krach', 'l\'effondrement brutal des cours de la Bourse'],
@@ -79,7 +79,6 @@ const GUERRE_39 = {
     ['Blitzkrieg', 'la « guerre éclair » menée par l\'Allemagne avec des chars et des avions'],
     ['Axe', 'l\'alliance de l\'Allemagne, de l\'Italie et du Japon'],
     ['Shoah', 'l\'extermination d\'environ six millions de Juifs d\'Europe par les nazis'],
-    ['génocide', 'l\'extermination systématique d\'un peuple ou d\'un groupe humain'],
     ['collaboration', 'la politique de coopération avec l\'occupant allemand menée par le régime de Vichy'],
     ['Résistance', 'la lutte clandestine ou armée contre l\'occupant et ses alliés'],
     ['France libre', 'le mouvement formé autour du général de Gaulle pour continuer la guerre'],

@@ -113,7 +113,7 @@ const RENAISSANCE = {
   ],
   terms: [
     ['humanisme', 'le mouvement intellectuel qui place l\'homme au centre et redécouvre les textes antiques'],
-    ['Renaissance', 'le renouveau des arts et des lettres en Europe aux XVe et XVIe siècles'],
+    ['Renaissance', 'le renouveau artistique de l\'Europe aux XVe et XVIe siècles, parti d\'Italie'],
     ['indulgence', 'la remise des peines du purgatoire que l\'Église accordait, parfois contre de l\'argent'],
     ['protestants', 'les chrétiens qui ont suivi la Réforme de Luther ou de Calvin'],
     ['Réforme catholique', 'le mouvement de l\'Église romaine pour corriger les abus et combattre le protestantisme'],
@@ -154,7 +154,6 @@ const INDUSTRIE = {
   terms: [
     ['capitalisme', 'le système économique fondé sur la propriété privée des moyens de production et la recherche du profit'],
     ['taylorisme', 'l\'organisation du travail qui découpe la production en tâches simples et chronométrées'],
-    ['travail à la chaîne', 'la production où le produit passe d\'un ouvrier à l\'autre, chacun faisant une seule tâche'],
     ['exode rural', 'le départ massif des habitants des campagnes vers les villes'],
     ['grève', 'l\'arrêt collectif du travail pour obtenir satisfaction'],
     ['socialisme', 'la doctrine qui veut la propriété collective des moyens de production et plus d\'égalité'],
@@ -171,7 +170,7 @@ const INDUSTRIE = {
 const NATIONALITES = {
   file: 'l-europe-des-nationalites', topic: 'Europe au XIXe siècle: Révolutions et unités nationales',
   dates: [
-    [1815, 'le congrès de Vienne'],
+    [1815, 'l\'acte final du congrès de Vienne'],
     [1830, 'les Trois Glorieuses à Paris'],
     [1848, 'le « Printemps des peuples »'],
     [1852, 'la proclamation du Second Empire par Napoléon III'],
@@ -245,9 +244,9 @@ const AFRIQUE_EUROPEENS = {
   file: 'explorateurs-missionnaires-et-commercants', topic: 'Afrique au XIXe siècle: Explorateurs, missionnaires et commerçants',
   dates: [
     [1828, 'l\'arrivée de René Caillié à Tombouctou'],
-    [1830, 'la découverte de l\'embouchure du Niger par les frères Lander'],
+    [1830, 'l\'exploration de l\'embouchure du Niger par les frères Lander'],
     [1845, 'l\'arrivée du missionnaire Alfred Saker à Douala'],
-    [1855, 'la découverte des chutes Victoria par Livingstone'],
+    [1855, 'l\'arrivée de Livingstone aux chutes Victoria'],
     [1858, 'la fondation de Victoria au Cameroun'],
     [1869, 'l\'ouverture du canal de Suez'],
     [1871, 'la rencontre de Stanley et Livingstone à Ujiji'],

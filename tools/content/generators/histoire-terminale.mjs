@@ -117,7 +117,7 @@ const ORGANISATIONS = {
     ['Dag Hammarskjöld', 'le secrétaire général de l\'ONU mort en 1961 dans un accident d\'avion pendant la crise du Congo'],
     ['Boutros Boutros-Ghali', 'le premier secrétaire général africain de l\'ONU, de nationalité égyptienne'],
     ['Kofi Annan', 'le secrétaire général ghanéen de l\'ONU, prix Nobel de la paix 2001'],
-    ['António Guterres', 'le secrétaire général de l\'ONU depuis 2017'],
+    ['António Guterres', 'le secrétaire général de l\'ONU depuis 2017', '', 'Qui est le secrétaire général de l\'ONU depuis 2017 ?'],
     ['Josip Broz Tito', 'le dirigeant yougoslave qui a accueilli le premier sommet des non-alignés'],
     ['Hailé Sélassié', 'l\'empereur d\'Éthiopie qui a accueilli la fondation de l\'OUA'],
     ['Mouammar Kadhafi', 'le dirigeant libyen qui a accueilli à Syrte le sommet de 1999'],
