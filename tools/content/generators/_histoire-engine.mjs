@@ -183,7 +183,9 @@ export function buildTopic(spec, registry) {
   }
   for (const t of terms) {
     const expl = join(`${ucfirst(t.t)} : ${t.d}`, t.x);
-    add(`Comment appelle-t-on ${t.d} ?`, [ucfirst(t.t), ...pick(terms.map((o) => ucfirst(o.t)).concat(spec.extraTerms ?? []), 3, rnd, [ucfirst(t.t)])], expl);
+    const named = /^(le titre|le nom|le mot|l'orthographe) /.exec(t.d);
+    const ask = named ? `${named[1] === 'l\'orthographe' ? 'Quelle' : 'Quel'} est ${t.d} ?` : `Comment appelle-t-on ${t.d} ?`;
+    add(ask, [ucfirst(t.t), ...pick(terms.map((o) => ucfirst(o.t)).concat(spec.extraTerms ?? []), 3, rnd, [ucfirst(t.t)])], expl);
     add(`Que désigne le terme « ${t.t} » ?`, [ucfirst(t.d), ...pick(terms.map((o) => ucfirst(o.d)), 3, rnd, [ucfirst(t.d)])], expl);
   }
 
