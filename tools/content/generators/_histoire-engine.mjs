@@ -200,7 +200,8 @@ export function buildTopic(spec, registry) {
   };
 }
 
-export function buildAll(specs) {
+/** Builds the topics of one module; `defaults` are spec options applied to every topic (e.g. roleQuestions: false). */
+export function buildAll(specs, defaults = {}) {
   const registry = new TextRegistry();
-  return specs.map((s) => buildTopic(s, registry));
+  return specs.map((s) => buildTopic({ ...defaults, ...s }, registry));
 }

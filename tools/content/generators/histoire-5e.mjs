@@ -286,5 +286,7 @@ const TOPICS = [
 ];
 
 export function topics() {
-  return buildAll(TOPICS);
+  // "Qui fut …" already asks each person's fact; the reverse role question is left out
+  // here to keep these classes near their targets and the database small.
+  return buildAll(TOPICS, { roleQuestions: false });
 }

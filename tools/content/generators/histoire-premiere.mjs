@@ -103,5 +103,7 @@ const TOPICS = [IMPERIALISME, RESISTANCES, SYSTEME_COLONIAL, GUERRE_14, ENTRE_DE
   .map((t, i) => ({ ...t, cls: 'f6', classes: [6, 10, 11], id: 6001 + i }));
 
 export function topics() {
-  return buildAll(TOPICS);
+  // "Qui fut …" already asks each person's fact; the reverse role question is left out
+  // here to keep these classes near their targets and the database small.
+  return buildAll(TOPICS, { roleQuestions: false });
 }

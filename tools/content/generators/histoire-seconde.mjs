@@ -282,5 +282,7 @@ const TOPICS = [GRECE, ROME, RENAISSANCE, INDUSTRIE, NATIONALITES, AFRIQUE_ETATS
   .map((t, i) => ({ ...t, cls: 'f5', classes: [5, 12], id: 5001 + i }));
 
 export function topics() {
-  return buildAll(TOPICS);
+  // "Qui fut …" already asks each person's fact; the reverse role question is left out
+  // here to keep these classes near their targets and the database small.
+  return buildAll(TOPICS, { roleQuestions: false });
 }

@@ -272,5 +272,7 @@ const TOPICS = [GUERRE_FROIDE, DECOLONISATION, ORGANISATIONS, MONDIALISATION, CA
   .map((t, i) => ({ ...t, cls: 'f7', classes: [7, 8, 9], id: 7001 + i }));
 
 export function topics() {
-  return buildAll(TOPICS);
+  // "Qui fut …" already asks each person's fact; the reverse role question is left out
+  // here to keep these classes near their targets and the database small.
+  return buildAll(TOPICS, { roleQuestions: false });
 }
