@@ -43,7 +43,7 @@ const TOPICS = [
       ['Pourquoi les Européens cherchaient-ils une nouvelle route vers l\'Asie au XVe siècle ?', 'Pour acheter directement les épices et la soie sans passer par les intermédiaires musulmans et italiens', ['Pour fuir une épidémie', 'Pour trouver du pétrole', 'Pour vendre des voitures'], 'La prise de Constantinople par les Ottomans en 1453 rendait le commerce par l\'Orient plus difficile.'],
       ['Quelle langue parle-t-on au Brésil à cause de la colonisation ?', 'Le portugais', ['L\'espagnol', 'Le français', 'L\'anglais'], 'Le Brésil a été colonisé par le Portugal à partir de 1500.'],
       ['Quelle est la principale cause de la mort de millions d\'Amérindiens après l\'arrivée des Européens ?', 'Les maladies apportées par les Européens, comme la variole', ['Les éruptions volcaniques', 'Les famines dues au froid', 'Les guerres entre Aztèques et Incas'], 'Les Amérindiens n\'étaient pas immunisés contre ces maladies ; le travail forcé et les guerres ont aggravé la catastrophe.'],
-      ['Quel métal précieux les Espagnols ont-ils tiré en énormes quantités des mines de Potosí ?', 'L\'argent', ['Le fer', 'L\'étain', 'Le cuivre'], 'Potosí, dans l\'actuelle Bolivie, était la plus riche mine d\'argent du monde.'],
+      ['Quel métal précieux les Espagnols ont-ils tiré en énormes quantités des mines de Potosí ?', 'L\'argent', ['Le fer', 'L\'étain', 'Le cuivre'], 'Potosí, dans l\'actuelle Bolivie, était au XVIe siècle la plus riche mine d\'argent du monde.'],
     ],
   },
   {

@@ -159,7 +159,7 @@ const TOPICS = [
       ['Quelle ville les Abbassides ont-ils fondée pour en faire leur capitale ?', 'Bagdad', ['Damas', 'Le Caire', 'Cordoue'], 'Bagdad a été fondée en 762 sur le Tigre.'],
       ['Dans quel pays actuel se trouvent La Mecque et Médine ?', 'L\'Arabie saoudite', ['L\'Égypte', 'L\'Irak', 'La Syrie'], 'Ce sont les deux villes saintes de l\'islam.'],
       ['Quel nom les musulmans ont-ils donné à l\'Espagne qu\'ils dominaient ?', 'Al-Andalus', ['Le Maghreb', 'Le Soudan', 'L\'Ifriqiya'], 'Cordoue en était la grande capitale.'],
-      ['Quel nouvel empire musulman a pris Constantinople et l\'a rebaptisée Istanbul ?', 'L\'Empire ottoman', ['L\'Empire abbasside', 'L\'empire du Mali', 'L\'Empire byzantin'], 'Constantinople était la capitale de l\'Empire byzantin.'],
+      ['Quel empire musulman a pris Constantinople en 1453 et en a fait sa capitale ?', 'L\'Empire ottoman', ['L\'Empire abbasside', 'L\'empire du Mali', 'L\'Empire byzantin'], 'Constantinople était la capitale de l\'Empire byzantin ; c\'est aujourd\'hui Istanbul, en Turquie.'],
     ],
   },
   {
