@@ -64,10 +64,10 @@ export function choices(right, wrongs, fallbacks = []) {
  * A numeric question. spec: { k, p, dec, unit, val, wrong: [numbers], text, expl, figure }.
  * The check carries k, p, dec and unit so that the module's solve() can recompute the key.
  */
-export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure }) {
+export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure, signed = false }) {
   const f = (v) => qty(v, dec, unit);
   const tiny = typeof dec === 'number' ? 0.5 * 10 ** -dec : 0;
-  const okW = wrong.filter((v) => Number.isFinite(v) && v > 0 === val > 0 && Math.abs(v) >= tiny);
+  const okW = wrong.filter((v) => Number.isFinite(v) && (signed || v > 0 === val > 0) && Math.abs(v) >= tiny);
   const fb = [val * 10, val / 10, val * 2, val / 2, val * 1.5, val * 100].filter((v) => Number.isFinite(v) && Math.abs(v) >= tiny);
   const q = { question: text, answers: choices(f(val), okW.map(f), fb.map(f)), explanation: expl, check: { k, p, dec, unit } };
   if (figure) q.figure = figure;
@@ -299,3 +299,8 @@ export function titration(top, bottom) {
   b += text(124, 40, top) + text(152, 180, bottom);
   return svg(320, 200, b);
 }
+
+/** A parameter written without useless zeros: nz(2.50) -> "2,5", nz(3) -> "3". */
+export const nz = (x, d = 3) => { const s = fmt(x, d); return s.includes(',') ? s.replace(/,?0+$/, '') : s; };
+/** Scientific notation of a given parameter, trailing zeros removed: 1,6 × 10<sup>-19</sup>. */
+export const sz = (x, sig = 3) => sci(x, sig).replace(/^(-?\d+),(\d*?)0*(?= ×|$)/, (m, a, b) => (b ? `${a},${b}` : a));
