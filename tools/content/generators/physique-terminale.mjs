@@ -75,7 +75,7 @@ const S = {
   massEnergy: (p) => p.dm * 931.5,
 };
 export function solve(c) { const v = S[c.k](c.p); return typeof v === 'string' ? v : qty(v, c.dec, c.unit); }
-const SYMB = { 6: 'C', 7: 'N', 8: 'O', 9: 'F', 10: 'Ne', 11: 'Na', 15: 'P', 16: 'S', 27: 'Co', 28: 'Ni', 38: 'Sr', 39: 'Y', 53: 'I', 54: 'Xe', 82: 'Pb', 84: 'Po', 86: 'Rn', 88: 'Ra', 90: 'Th', 91: 'Pa', 92: 'U' };
+const SYMB = { 5: 'B', 12: 'Mg', 14: 'Si', 17: 'Cl', 26: 'Fe', 29: 'Cu', 37: 'Rb', 40: 'Zr', 52: 'Te', 55: 'Cs', 80: 'Hg', 89: 'Ac', 94: 'Pu', 6: 'C', 7: 'N', 8: 'O', 9: 'F', 10: 'Ne', 11: 'Na', 15: 'P', 16: 'S', 27: 'Co', 28: 'Ni', 38: 'Sr', 39: 'Y', 53: 'I', 54: 'Xe', 82: 'Pb', 84: 'Po', 86: 'Rn', 88: 'Ra', 90: 'Th', 91: 'Pa', 92: 'U' };
 
 function kinematics() {
   const mk = [
@@ -350,7 +350,7 @@ function radio() {
       const alt = [[A, Z + (type === 'α' ? 2 : type === 'β−' ? -1 : 1)], [A - (type === 'α' ? 2 : 1), Z], [A - (type === 'α' ? 4 : 0), Z + (type === 'α' ? -4 : type === 'β−' ? 2 : -2)]].filter(([, z]) => SYMB[z]).map(([a, z]) => `<sup>${a}</sup><sub>${z}</sub>${SYMB[z]}`);
       return { question: `Quel noyau fils donne la désintégration ${type} du noyau <sup>${A}</sup><sub>${Z}</sub>${sym} ?`, answers: [ans, ...alt, `<sup>${A}</sup><sub>${Z}</sub>${sym}`].filter((x, i, a) => a.indexOf(x) === i).slice(0, 4), check: { k: 'nuclide', p: { A, Z, type } },
         explanation: `Conservation du nombre de masse et du nombre de charge ; ${type === 'α' ? 'particule α = <sup>4</sup><sub>2</sub>He : A − 4, Z − 2' : type === 'β−' ? 'particule β<sup>−</sup> = <sup>0</sup><sub>−1</sub>e : A inchangé, Z + 1' : 'positon <sup>0</sup><sub>1</sub>e : A inchangé, Z − 1'}.` }; },
-    (r) => { const m0 = pick(r, [1, 2, 4, 8, 10, 16, 20, 100]); const T = pick(r, [5, 8, 12, 30, 138]); const k = int(r, 1, 5); const unit = pick(r, ['jours', 'ans']);
+    (r) => { const m0 = pick(r, [1, 2, 4, 8, 10, 16, 20, 100]); const T = pick(r, [5, 8, 12, 30, 138]); const k = int(r, 2, 5); const unit = pick(r, ['jours', 'ans']);
       return numq({ k: 'remain', p: { m0, t: k * T, T }, dec: 3, unit: 'g', val: m0 / 2 ** k, wrong: [m0 / (2 * k), m0 - m0 / 2 ** k, m0 / 2 ** (k + 1)], text: `Un échantillon contient ${m0} g d’un nucléide radioactif de demi-vie ${T} ${unit}. Quelle masse de ce nucléide reste-t-il au bout de ${k * T} ${unit} (au milligramme) ?`, expl: `${k * T} ${unit} = ${k} demi-vies : m = m<sub>0</sub>/2<sup>${k}</sup> = ${m0}/${2 ** k} = ${fmt(m0 / 2 ** k, 3)} g.` }); },
     (r) => { const T = pick(r, [5730, 8, 30, 5.3, 1600, 138]); const k = int(r, 2, 6); const ratio = 2 ** k;
       return numq({ k: 'tdecay', p: { T, ratio }, dec: 1, unit: T === 5730 || T === 1600 || T === 5.3 || T === 30 ? 'ans' : 'jours', val: T * k, wrong: [T * ratio, T / k, (T * ratio) / 2], text: `La demi-vie d’un nucléide vaut ${nz(T)} ${T === 5730 || T === 1600 || T === 5.3 || T === 30 ? 'ans' : 'jours'}. Au bout de combien de temps l’activité d’un échantillon est-elle divisée par ${ratio} ?`, expl: `${ratio} = 2<sup>${k}</sup> : il faut ${k} demi-vies, soit ${k} × ${nz(T)} = ${fmt(T * k, 1)}.` }); },
@@ -358,7 +358,7 @@ function radio() {
       return numq({ k: 'lambdaDec', p: { Td }, dec: 's3', unit: 's<sup>-1</sup>', val: lam, wrong: [1 / (Td * 86400), Math.LN2 / Td, (Td * 86400) / Math.LN2], text: `Quelle est la constante radioactive (en s<sup>-1</sup>) d’un nucléide de demi-vie ${nz(Td, 2)} jours ?`, expl: `λ = ln 2 / t<sub>1/2</sub> = 0,693 / (${nz(Td, 2)} × 86 400 s) = ${sz(lam)} s<sup>-1</sup>.` }); },
     (r) => { const Td = pick(r, [8, 3.8, 14.3]); const N = pick(r, [1e15, 2e16, 5e17, 1e18]); const A = S.activity({ Td, N });
       return numq({ k: 'activity', p: { Td, N }, dec: 's3', unit: 'Bq', val: A, wrong: [A * 86400, N / (Td * 86400), A / Math.LN2], text: `Un échantillon contient ${sz(N)} noyaux d’un nucléide de demi-vie ${nz(Td)} jours. Quelle est son activité ?`, expl: `A = λN = (ln 2 / t<sub>1/2</sub>)·N, avec t<sub>1/2</sub> en secondes : A ≈ ${sz(A)} Bq.` }); },
-    (r) => { const dm = pick(r, [0.0186, 0.0304, 0.0052, 0.0188, 0.2]); return numq({ k: 'massEnergy', p: { dm }, dec: 1, unit: 'MeV', val: dm * 931.5, wrong: [dm * 931.5 * 9e16, dm / 931.5, dm * 931.5 * 2], text: `Au cours d’une réaction nucléaire, la perte de masse vaut Δm = ${nz(dm, 4)} u. Quelle énergie est libérée ? (1 u correspond à 931,5 MeV)`, expl: `E = |Δm|·c<sup>2</sup> = ${nz(dm, 4)} × 931,5 = ${fmt(dm * 931.5, 1)} MeV.` }); },
+    (r) => { const dm = pick(r, [0.0186, 0.0304, 0.0052, 0.0188, 0.2]); return numq({ k: 'massEnergy', p: { dm }, dec: 1, unit: 'MeV', val: dm * 931.5, wrong: [dm * 931.5 * 1000, dm / 931.5 * 1000, dm * 931.5 * 2], text: `Au cours d’une réaction nucléaire, la perte de masse vaut Δm = ${nz(dm, 4)} u. Quelle énergie est libérée ? (1 u correspond à 931,5 MeV)`, expl: `E = |Δm|·c<sup>2</sup> = ${nz(dm, 4)} × 931,5 = ${fmt(dm * 931.5, 1)} MeV.` }); },
   ];
   const fixed = concepts([
     ['Quelle loi donne le nombre de noyaux restants au cours du temps ?', 'N(t) = N<sub>0</sub>e<sup>−λt</sup>', 'N(t) = N<sub>0</sub> − λt', 'N(t) = N<sub>0</sub>/λt', 'N(t) = N<sub>0</sub>e<sup>λt</sup>', 'La décroissance radioactive est exponentielle.'],
