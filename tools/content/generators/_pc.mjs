@@ -19,7 +19,7 @@ export const int = (r, lo, hi) => lo + Math.floor(r() * (hi - lo + 1));
 /** Rounds x to d decimals and writes it the French way (comma, spaces between thousands). */
 export function fmt(x, d = 0) {
   const k = 10 ** d;
-  let v = Math.round(x * k * (1 + Math.sign(x) * 1e-12)) / k;
+  let v = (Math.sign(x) * Math.round(Math.abs(x) * k * (1 + 1e-12))) / k;
   if (Object.is(v, -0) || v === 0) v = 0;
   let [ip, dp] = Math.abs(v).toFixed(d).split('.');
   if (ip.length > 4) ip = ip.replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
@@ -39,7 +39,7 @@ export function sci(x, sig = 3) {
 /** A quantity: number formatted with `dec` decimals (or "s3" = scientific, 3 figures) and a unit. */
 export function qty(x, dec, unit) {
   const n = typeof dec === 'string' && dec.startsWith('s') ? sci(x, Number(dec.slice(1))) : fmt(x, dec);
-  return unit ? `${n} ${unit}` : n;
+  return unit ? `${n}${unit === '°' ? '' : ' '}${unit}` : n;
 }
 
 const squash = (s) => String(s).replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
