@@ -2,7 +2,7 @@
 import { fmt } from './_pc.mjs';
 
 /** Molar masses (g/mol) used in the questions, stated in each question that needs them. */
-export const MASS = { H: 1, C: 12, N: 14, O: 16, Na: 23, Mg: 24, Al: 27, S: 32, Cl: 35.5, K: 39, Ca: 40, Fe: 56, Cu: 63.5, Zn: 65 };
+export const MASS = { H: 1, C: 12, N: 14, O: 16, Br: 80, Na: 23, Mg: 24, Al: 27, S: 32, Cl: 35.5, K: 39, Ca: 40, Fe: 56, Cu: 63.5, Zn: 65 };
 
 /** Molar mass of a composition {C: 2, H: 6, O: 1}. */
 export const molar = (comp) => Object.entries(comp).reduce((s, [el, n]) => s + MASS[el] * n, 0);
