@@ -120,7 +120,7 @@ export function figNamer(prefix) {
 const esc = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 export const svg = (w, h, body) =>
   `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" font-family="sans-serif" font-size="12"><rect width="${w}" height="${h}" fill="#fff"/>${body}</svg>`;
-export const line = (x1, y1, x2, y2, extra = '') => `<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" stroke="#000" stroke-width="1.5"${extra}/>`;
+export const line = (x1, y1, x2, y2, extra = '') => `<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" stroke="#000"${/stroke-width/.test(extra) ? '' : ' stroke-width="1.5"'}${extra}/>`;
 export const text = (x, y, s, extra = '') => `<text x="${x}" y="${y}"${extra}>${esc(s)}</text>`;
 export function arrow(x1, y1, x2, y2, color = '#c00', label = '', lx = 0, ly = 0) {
   const a = Math.atan2(y2 - y1, x2 - x1);

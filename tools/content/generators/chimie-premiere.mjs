@@ -159,9 +159,9 @@ function cells() {
     (r) => { let a = pick(r, EO); let b = pick(r, EO); if (a === b) return null; if (a[3] > b[3]) [a, b] = [b, a]; const f = Math.abs(a[3] - b[3]);
       return numq({ k: 'fem', p: { e1: a[3], e2: b[3] }, dec: 2, unit: 'V', val: f, wrong: [Math.abs(a[3] + b[3]), a[3] + b[3] > 0 ? a[3] + b[3] : Math.max(a[3], b[3]) || f / 2, f / 2], text: `Quelle est la force électromotrice de la pile ${a[1]}/${a[4]} // ${b[4]}/${b[1]} ? (E°(${a[0]}) = ${fmt(a[3], 2)} V ; E°(${b[0]}) = ${fmt(b[3], 2)} V)`, expl: `E = E°(pôle +) − E°(pôle −) = ${fmt(Math.max(a[3], b[3]), 2)} − (${fmt(Math.min(a[3], b[3]), 2)}) = ${fmt(f, 2)} V.` }); },
     (r) => { const a = pick(r, EO); const b = pick(r, EO); if (a === b) return null; const neg = a[3] < b[3] ? a : b; const pos = neg === a ? b : a;
-      return { question: `Dans la pile formée des couples ${a[0]} (E° = ${fmt(a[3], 2)} V) et ${b[0]} (E° = ${fmt(b[3], 2)} V), quelle électrode constitue le pôle négatif ?`, answers: [`L’électrode de ${neg[2]}`, `L’électrode de ${pos[2]}`], check: { k: 'negPoleT', p: { e1: a[3], e2: b[3], m1: a[2], m2: b[2] } }, explanation: `Le pôle négatif est le métal du couple de plus petit potentiel standard (${neg[2]}) : il est oxydé et fournit les électrons au circuit extérieur.` }; },
+      return { question: `Dans la pile formée des couples ${a[0]} (E° = ${fmt(a[3], 2)} V) et ${b[0]} (E° = ${fmt(b[3], 2)} V), quelle électrode constitue le pôle négatif ?`, answers: [`L’électrode ${de(neg[2])}`, `L’électrode ${de(pos[2])}`], check: { k: 'negPoleT', p: { e1: a[3], e2: b[3], m1: a[2], m2: b[2] } }, explanation: `Le pôle négatif est le métal du couple de plus petit potentiel standard (${neg[2]}) : il est oxydé et fournit les électrons au circuit extérieur.` }; },
     (r) => { const m = pick(r, EO); const ion = pick(r, EO); if (m === ion) return null; const yes = ion[3] > m[3];
-      return { question: `On plonge une lame de ${m[2]} dans une solution contenant des ions ${ion[4]}. Observe-t-on une réaction ? (E°(${m[0]}) = ${fmt(m[3], 2)} V ; E°(${ion[0]}) = ${fmt(ion[3], 2)} V)`, answers: [yes ? 'Oui' : 'Non', yes ? 'Non' : 'Oui'], check: { k: 'reacts', p: { eIon: ion[3], eMetal: m[3] } }, explanation: yes ? `L’oxydant ${ion[4]} (E° plus grand) réagit avec le réducteur ${m[1]} (E° plus petit) : règle du gamma ; ${/^[aeiouy]/.test(ion[2]) ? `de l’${ion[2]}` : `du ${ion[2]}`} se dépose.` : `L’oxydant ${ion[4]} a un E° plus petit que celui du couple du métal : pas de réaction spontanée.` }; },
+      return { question: `On plonge une lame ${de(m[2])} dans une solution contenant des ions ${ion[4]}. Observe-t-on une réaction ? (E°(${m[0]}) = ${fmt(m[3], 2)} V ; E°(${ion[0]}) = ${fmt(ion[3], 2)} V)`, answers: [yes ? 'Oui' : 'Non', yes ? 'Non' : 'Oui'], check: { k: 'reacts', p: { eIon: ion[3], eMetal: m[3] } }, explanation: yes ? `L’oxydant ${ion[4]} (E° plus grand) réagit avec le réducteur ${m[1]} (E° plus petit) : règle du gamma ; ${/^[aeiouy]/.test(ion[2]) ? `de l’${ion[2]}` : `du ${ion[2]}`} se dépose.` : `L’oxydant ${ion[4]} a un E° plus petit que celui du couple du métal : pas de réaction spontanée.` }; },
   ];
   const fixed = concepts([
     ['Dans une pile, à quelle électrode se produit l’oxydation ?', 'À l’anode, pôle négatif', 'À la cathode, pôle positif', 'Aux deux électrodes', 'Dans le pont salin', 'Le métal anodique perd des électrons.'],
@@ -172,7 +172,7 @@ function cells() {
   ]);
   return build(10006, 30, mk, fixed);
 }
-S.negPoleT = (p) => `L’électrode de ${p.e1 < p.e2 ? p.m1 : p.m2}`;
+S.negPoleT = (p) => `L’électrode ${de(p.e1 < p.e2 ? p.m1 : p.m2)}`;
 
 export function topics() {
   const T = (id, file, topic, questions) => ({ class: 'f10', classes: [10, 11], id, file, topic, questions });

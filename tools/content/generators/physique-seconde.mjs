@@ -195,7 +195,7 @@ function refraction() {
     let b = `<rect x="0" y="${y}" width="220" height="90" fill="#dff"/>` + line(0, y, 220, y) + line(c, 10, c, 170, ' stroke-dasharray="4 3"');
     b += arrow(c - L * Math.sin(rad(i)), y - L * Math.cos(rad(i)), c, y, '#c00');
     if (rAng !== null) b += arrow(c, y, c + L * Math.sin(rad(rAng)), y + L * Math.cos(rad(rAng)), '#c00');
-    b += text(c - 40, y - 50, `i = ${i}°`) + text(6, 20, n1) + text(6, 176, n2);
+    b += text(c - 95, y - 45, `i = ${i}°`) + text(6, 20, n1) + text(6, 176, n2);
     return svg(220, 180, b);
   };
   const mk = [
