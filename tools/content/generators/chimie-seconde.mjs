@@ -51,7 +51,7 @@ function atom() {
   const mk = [
     (r) => { const [Z, sym, name, A] = pick(r, EL.slice(1)); return numq({ k: 'neutrons', p: { A, Z }, dec: 0, unit: 'neutrons', val: A - Z, wrong: [A, Z, A + Z], text: `Combien de neutrons contient le noyau <sup>${A}</sup><sub>${Z}</sub>${sym} ?`, expl: `N = A − Z = ${A} − ${Z} = ${A - Z}.` }); },
     (r) => { const [Z, sym, name] = pick(r, EL.slice(2)); const right = cfg(shells(Z)); const s = shells(Z);
-      const cands = [[2, Z - 2], s.at(-1) > 1 ? [...s.slice(0, -1), s.at(-1) - 1, 1] : [...s.slice(0, -2), s.at(-2) - 1, 2], Z - 1 <= 8 ? [1, Z - 1] : [1, 8, Z - 9], s.length > 1 ? [s[1], s[0], ...s.slice(2)] : [Z]].filter((a) => a.length <= 3 && a.every((n) => n > 0)).map(cfg);
+      const cands = [[2, Z - 2], s.at(-1) > 1 ? [...s.slice(0, -1), s.at(-1) - 1, 1] : [...s.slice(0, -2), s.at(-2) - 1, 2], Z - 1 <= 8 ? [1, Z - 1] : [1, 8, Z - 9], s.length > 1 ? [s[1], s[0], ...s.slice(2)] : [Z], Z <= 10 ? [Z] : [2, 8, Z - 10 + 1]].filter((a) => a.length <= 3 && a.every((n) => n > 0)).map(cfg);
       return { question: `Quelle est la structure électronique de l’atome ${de(name)} (Z = ${Z}) ?`, answers: choices(right, cands), check: { k: 'config', p: { Z } }, explanation: `On remplit la couche K (2 électrons au plus), puis L (8), puis M : ${right}.` }; },
     (r) => { const [Z, sym, name] = pick(r, EL.slice(2)); const v = shells2(Z).at(-1);
       return numq({ k: 'valence', p: { Z }, dec: 0, unit: '', val: v, wrong: [Z, 8 - v, shells2(Z).length], text: `Combien d’électrons périphériques (de valence) possède l’atome ${de(name)} (Z = ${Z}) ?`, expl: `Structure ${cfg(shells2(Z))} : la couche externe porte ${v} électron${v > 1 ? 's' : ''}.` }); },

@@ -13,6 +13,8 @@ const COUPLES = [
 ];
 const ACIDS = [['méthanoïque', 'méthanoate', 'HCOOH', 'H', 46], ['éthanoïque', 'éthanoate', 'CH<sub>3</sub>COOH', 'CH<sub>3</sub>', 60], ['propanoïque', 'propanoate', 'CH<sub>3</sub>CH<sub>2</sub>COOH', 'CH<sub>3</sub>CH<sub>2</sub>', 74], ['butanoïque', 'butanoate', 'CH<sub>3</sub>(CH<sub>2</sub>)<sub>2</sub>COOH', 'CH<sub>3</sub>(CH<sub>2</sub>)<sub>2</sub>', 88]];
 const ALCS = [['méthanol', 'méthyle', 'CH<sub>3</sub>', 32], ['éthanol', 'éthyle', 'CH<sub>2</sub>CH<sub>3</sub>', 46], ['propan-1-ol', 'propyle', 'CH<sub>2</sub>CH<sub>2</sub>CH<sub>3</sub>', 60], ['butan-1-ol', 'butyle', 'CH<sub>2</sub>(CH<sub>2</sub>)<sub>2</sub>CH<sub>3</sub>', 74]];
+// Article for a species name: L’acide…, L’ion…, La méthylamine.
+const art = (w) => (/^[aeiouyéh]/i.test(w) ? `L’${w}` : /^méthylamine/.test(w) ? `La ${w}` : `Le ${w}`);
 const leA = (w) => (/^[aeiouyéh]/i.test(w) ? `l’${w}` : `le ${w}`);
 const deA = (w) => (/^[aeiouyéh]/i.test(w) ? `d’${w}` : `de ${w}`);
 const esterName = (acid, alc) => `${acid[1]} ${/^[aeiouyé]/.test(alc[1]) ? 'd’' : 'de '}${alc[1]}`;
@@ -96,7 +98,7 @@ function weak() {
     (r) => { const c = pick(r, COUPLES); return numq({ k: 'Ka', p: { pKa: c[4] }, dec: 's3', unit: '', val: 10 ** -c[4], wrong: [10 ** c[4], 10 ** -(14 - c[4]), c[4] / 10], text: `Le pK<sub>a</sub> du couple ${c[1]}/${c[3]} vaut ${nz(c[4])}. Quelle est sa constante d’acidité K<sub>a</sub> ?`, expl: `K<sub>a</sub> = 10<sup>−pKa</sup> = 10<sup>−${nz(c[4])}</sup> = ${sz(10 ** -c[4])}.` }); },
     (r) => { const Ka = pick(r, [1.8e-5, 6.3e-5, 6.3e-10, 3.2e-8, 1.6e-4, 6.3e-4, 2e-11]); return numq({ k: 'pKa', p: { Ka }, dec: 2, unit: '', val: -lg(Ka), wrong: [lg(Ka) + 14, -lg(Ka) / 2, 14 + lg(Ka) === -lg(Ka) ? 7 : -Math.log(Ka)], text: `Un couple acide/base a une constante d’acidité K<sub>a</sub> = ${sz(Ka, 2)}. Quel est son pK<sub>a</sub> (au centième) ?`, expl: `pK<sub>a</sub> = −log K<sub>a</sub> = ${fmt(-lg(Ka), 2)}.` }); },
     (r) => { const c = pick(r, COUPLES); const d = pick(r, [-2, -1.5, -1, 1, 1.5, 2]); const pH = Math.round((c[4] + d) * 10) / 10; const acid = `${c[0]} ${c[1]}`; const base = `${c[2]} ${c[3]}`;
-      return { question: `Le pK<sub>a</sub> du couple ${c[1]}/${c[3]} vaut ${nz(c[4])}. Quelle est l’espèce prédominante de ce couple dans une solution de pH = ${nz(pH)} ?`, answers: [pH < c[4] ? `L’${acid}`.replace('L’ion', 'L’ion').replace(/^L’([^aeiouyéh])/, 'Le $1') : `L’${base}`.replace(/^L’([^aeiouyéh])/, 'Le $1'), pH < c[4] ? `L’${base}`.replace(/^L’([^aeiouyéh])/, 'Le $1') : `L’${acid}`.replace(/^L’([^aeiouyéh])/, 'Le $1')], check: { k: 'majorT', p: { pH, pKa: c[4], acid, base } },
+      return { question: `Le pK<sub>a</sub> du couple ${c[1]}/${c[3]} vaut ${nz(c[4])}. Quelle est l’espèce prédominante de ce couple dans une solution de pH = ${nz(pH)} ?`, answers: [art(pH < c[4] ? acid : base), art(pH < c[4] ? base : acid)], check: { k: 'majorT', p: { pH, pKa: c[4], acid, base } },
         explanation: `pH ${pH < c[4] ? '<' : '>'} pK<sub>a</sub> : la forme ${pH < c[4] ? 'acide' : 'basique'} prédomine.` }; },
     (r) => { const c = pick(r, COUPLES); const pH = Math.round((c[4] + pick(r, [-1, -0.5, 0.3, 0.5, 1, 1.2])) * 10) / 10; const v = 10 ** (pH - c[4]);
       return numq({ k: 'ratio', p: { pH, pKa: c[4] }, dec: 's3', unit: '', val: v, wrong: [1 / v, pH - c[4] > 0 ? pH - c[4] : c[4] - pH, v * 10], text: `Pour le couple ${c[1]}/${c[3]} (pK<sub>a</sub> = ${nz(c[4])}), que vaut le rapport [${c[3]}]/[${c[1]}] dans une solution de pH ${nz(pH)} ?`, expl: `pH = pK<sub>a</sub> + log([base]/[acide]) ⇒ rapport = 10<sup>pH − pKa</sup> = 10<sup>${fmt(pH - c[4], 1)}</sup> = ${sz(v)}.` }); },
@@ -115,7 +117,7 @@ function weak() {
   ]);
   return build(8003, 34, mk, fixed);
 }
-S.majorT = (p) => (p.pH < p.pKa ? `L’${p.acid}` : `L’${p.base}`).replace(/^L’([^aeiouyéh])/, 'Le $1');
+S.majorT = (p) => art(p.pH < p.pKa ? p.acid : p.base);
 
 function titrations() {
   const fig = figNamer('chim-t-dosage');
