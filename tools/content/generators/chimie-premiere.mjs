@@ -9,7 +9,7 @@ const de = (w) => (/^[aeiouyéèêh]/i.test(w) ? `d’${w}` : `de ${w}`);
 // Oxidation numbers: species, element, count of that element, other atoms [count, n.o.], charge, expected n.o.
 const OX = [
   ['SO<sub>4</sub><sup>2−</sup>', 'S', 1, [[4, -2]], -2, 6], ['H<sub>2</sub>SO<sub>4</sub>', 'S', 1, [[2, 1], [4, -2]], 0, 6], ['SO<sub>2</sub>', 'S', 1, [[2, -2]], 0, 4], ['H<sub>2</sub>S', 'S', 1, [[2, 1]], 0, -2],
-  ['MnO<sub>4</sub><sup>−</sup>', 'Mn', 1, [[4, -2]], -1, 7], ['MnO<sub>2</sub>', 'Mn', 1, [[2, -2]], 0, 4], ['Cr<sub>2</sub>O<sub>7</sub><sup>2−</sup>', 'Cr', 2, [[7, -2]], -2, 6],
+  ['MnO<sub>2</sub>', 'Mn', 1, [[2, -2]], 0, 4], ['Cr<sub>2</sub>O<sub>7</sub><sup>2−</sup>', 'Cr', 2, [[7, -2]], -2, 6],
   ['NO<sub>3</sub><sup>−</sup>', 'N', 1, [[3, -2]], -1, 5], ['NO<sub>2</sub>', 'N', 1, [[2, -2]], 0, 4], ['NO', 'N', 1, [[1, -2]], 0, 2], ['NH<sub>3</sub>', 'N', 1, [[3, 1]], 0, -3], ['NH<sub>4</sub><sup>+</sup>', 'N', 1, [[4, 1]], 1, -3],
   ['CO<sub>2</sub>', 'C', 1, [[2, -2]], 0, 4], ['CH<sub>4</sub>', 'C', 1, [[4, 1]], 0, -4], ['CO', 'C', 1, [[1, -2]], 0, 2], ['Fe<sub>2</sub>O<sub>3</sub>', 'Fe', 2, [[3, -2]], 0, 3],
   ['ClO<sup>−</sup>', 'Cl', 1, [[1, -2]], -1, 1], ['ClO<sub>3</sub><sup>−</sup>', 'Cl', 1, [[3, -2]], -1, 5], ['HCl', 'Cl', 1, [[1, 1]], 0, -1], ['Cu<sub>2</sub>O', 'Cu', 2, [[1, -2]], 0, 1],
@@ -167,7 +167,6 @@ function cells() {
     ['Dans une pile, à quelle électrode se produit l’oxydation ?', 'À l’anode, pôle négatif', 'À la cathode, pôle positif', 'Aux deux électrodes', 'Dans le pont salin', 'Le métal anodique perd des électrons.'],
     ['Quel est le rôle du pont salin dans une pile ?', 'Assurer la continuité électrique et la neutralité des solutions', 'Fournir des électrons', 'Empêcher toute réaction', 'Mesurer la tension', 'Les ions du pont salin migrent entre les compartiments.'],
     ['Quelle est l’électrode de référence des potentiels standard ?', 'L’électrode standard à hydrogène (E° = 0 V)', 'L’électrode de cuivre', 'L’électrode de zinc', 'L’électrode de platine seule', 'Couple H<sup>+</sup>/H<sub>2</sub>.'],
-    ['Dans la pile Daniell, quel métal est oxydé ?', 'Le zinc', 'Le cuivre', 'Les deux', 'Aucun', 'Zn → Zn<sup>2+</sup> + 2 e<sup>−</sup> ; Cu<sup>2+</sup> est réduit en Cu.'],
     ['Pourquoi l’acide chlorhydrique attaque-t-il le fer mais pas le cuivre ?', 'E°(H<sup>+</sup>/H<sub>2</sub>) = 0 V est supérieur à E°(Fe<sup>2+</sup>/Fe) mais inférieur à E°(Cu<sup>2+</sup>/Cu)', 'Le cuivre est plus léger', 'Le fer est un non-métal', 'Le cuivre est recouvert d’oxyde protecteur', 'Règle du gamma avec les potentiels standard.'],
   ]);
   return build(10006, 30, mk, fixed);

@@ -49,8 +49,8 @@ export function solve(c) { const v = S[c.k](c.p); return typeof v === 'string' ?
 
 function atom() {
   const mk = [
-    (r) => { const [Z, sym, name, A] = pick(r, EL.slice(1)); return numq({ k: 'neutrons', p: { A, Z }, dec: 0, unit: 'neutrons', val: A - Z, wrong: [A, Z, A + Z], text: `Combien de neutrons contient le noyau <sup>${A}</sup><sub>${Z}</sub>${sym} ?`, expl: `N = A − Z = ${A} − ${Z} = ${A - Z}.` }); },
-    (r) => { const [Z, sym, name] = pick(r, EL.slice(2)); const right = cfg(shells(Z)); const s = shells(Z);
+    (r) => { const [Z, sym, name, A] = pick(r, EL.slice(1).filter(([z]) => z !== 11)); return numq({ k: 'neutrons', p: { A, Z }, dec: 0, unit: 'neutrons', val: A - Z, wrong: [A, Z, A + Z], text: `Combien de neutrons contient le noyau <sup>${A}</sup><sub>${Z}</sub>${sym} ?`, expl: `N = A − Z = ${A} − ${Z} = ${A - Z}.` }); },
+    (r) => { const [Z, sym, name] = pick(r, EL.slice(2).filter(([z]) => z !== 11)); const right = cfg(shells(Z)); const s = shells(Z);
       const cands = [[2, Z - 2], s.at(-1) > 1 ? [...s.slice(0, -1), s.at(-1) - 1, 1] : [...s.slice(0, -2), s.at(-2) - 1, 2], Z - 1 <= 8 ? [1, Z - 1] : [1, 8, Z - 9], s.length > 1 ? [s[1], s[0], ...s.slice(2)] : [Z], Z <= 10 ? [Z] : [2, 8, Z - 10 + 1]].filter((a) => a.length <= 3 && a.every((n) => n > 0)).map(cfg);
       return { question: `Quelle est la structure électronique de l’atome ${de(name)} (Z = ${Z}) ?`, answers: choices(right, cands), check: { k: 'config', p: { Z } }, explanation: `On remplit la couche K (2 électrons au plus), puis L (8), puis M : ${right}.` }; },
     (r) => { const [Z, sym, name] = pick(r, EL.slice(2)); const v = shells2(Z).at(-1);
@@ -90,7 +90,7 @@ function table() {
 const IONIC = [['Na', 1, 'Cl', -1], ['K', 1, 'Cl', -1], ['Mg', 2, 'Cl', -1], ['Ca', 2, 'Cl', -1], ['Al', 3, 'Cl', -1], ['Na', 1, 'O', -2], ['Mg', 2, 'O', -2], ['Ca', 2, 'O', -2], ['Al', 3, 'O', -2], ['K', 1, 'S', -2], ['Al', 3, 'S', -2], ['Li', 1, 'F', -1], ['Mg', 2, 'F', -1], ['Ca', 2, 'S', -2]];
 function ions() {
   const mk = [
-    (r) => { const [Z, sym, name] = pick(r, EL.filter(([z]) => [3, 4, 8, 9, 11, 12, 13, 16, 17].includes(z))); const c = ionCharge(Z);
+    (r) => { const [Z, sym, name] = pick(r, EL.filter(([z]) => [3, 4, 8, 9, 11, 13, 16].includes(z))); const c = ionCharge(Z);
       return { question: `Quel ion monoatomique l’atome ${de(name)} (Z = ${Z}) a-t-il tendance à former ?`, answers: [`${sym}<sup>${sup(c)}</sup>`, `${sym}<sup>${sup(-c)}</sup>`, `${sym}<sup>${sup(c > 0 ? c + 1 : c - 1)}</sup>`, `${sym}<sup>${sup(c > 0 ? 8 - c : -(8 + c))}</sup>`], check: { k: 'ion', p: { Z, sym } }, explanation: `Structure ${cfg(shells2(Z))} : il ${c > 0 ? `perd ${c}` : `gagne ${-c}`} électron${Math.abs(c) > 1 ? 's' : ''} pour acquérir la structure du gaz noble le plus proche (règle de l’octet${Z < 5 ? ' ou du duet' : ''}).` }; },
     (r) => { const [A, ca, B, cb] = pick(r, IONIC); const right = S.ionic({ A, B, ca, cb }); const w = [`${A}${B}`, `${A}${Math.abs(ca) > 1 ? `<sub>${Math.abs(ca)}</sub>` : ''}${B}${Math.abs(cb) > 1 ? `<sub>${Math.abs(cb)}</sub>` : ''}`, `${A}<sub>2</sub>${B}<sub>2</sub>`, `${A}${B}<sub>3</sub>`];
       return { question: `Quelle est la formule statistique du composé ionique formé des ions ${A}<sup>${sup(ca)}</sup> et ${B}<sup>${sup(cb)}</sup> ?`, answers: [right, ...w].filter((x, i, a) => a.indexOf(x) === i).slice(0, 4), check: { k: 'ionic', p: { A, B, ca, cb } }, explanation: `Le composé est électriquement neutre : autant de charges + que de charges −, d’où ${right}.` }; },
@@ -113,8 +113,8 @@ const nameOf = (n) => n.replace(/^l’|^le |^la /, '');
 const du = (n) => n.replace(/^le /, 'du ').replace(/^l’/, 'de l’').replace(/^la /, 'de la ');
 function mole() {
   const mk = [
-    (r) => { const [name, c] = pick(r, CPDS); const M = molar(c); return numq({ k: 'M', p: { c }, dec: 1, unit: 'g/mol', val: M, wrong: [Object.keys(c).reduce((s, el) => s + MASS[el], 0), M + 16 === M ? M * 2 : M - MASS[Object.keys(c).at(-1)], M * 2], text: `Quelle est la masse molaire ${du(name)} ${formula(c)} ? (${massData(c)})`, expl: `M = ${Object.entries(c).map(([el, n]) => `${n} × ${fmt(MASS[el], MASS[el] % 1 ? 1 : 0)}`).join(' + ')} = ${fmt(M, 1)} g/mol.` }); },
-    (r) => { const [name, c] = pick(r, CPDS); const M = molar(c); const m = Math.round(M * pick(r, [0.1, 0.2, 0.25, 0.5, 1.5, 2, 3]) * 10) / 10;
+    (r) => { const [name, c] = pick(r, CPDS.slice(2)); const M = molar(c); return numq({ k: 'M', p: { c }, dec: 1, unit: 'g/mol', val: M, wrong: [Object.keys(c).reduce((s, el) => s + MASS[el], 0), M + 16 === M ? M * 2 : M - MASS[Object.keys(c).at(-1)], M * 2], text: `Quelle est la masse molaire ${du(name)} ${formula(c)} ? (${massData(c)})`, expl: `M = ${Object.entries(c).map(([el, n]) => `${n} × ${fmt(MASS[el], MASS[el] % 1 ? 1 : 0)}`).join(' + ')} = ${fmt(M, 1)} g/mol.` }); },
+    (r) => { const [name, c] = pick(r, CPDS.slice(1)); const M = molar(c); const m = Math.round(M * pick(r, [0.1, 0.2, 0.25, 0.5, 1.5, 2, 3]) * 10) / 10;
       return numq({ k: 'n', p: { m, c }, dec: 3, unit: 'mol', val: m / M, wrong: [m * M, M / m, m / (M * 10)], text: `Quelle quantité de matière contient un échantillon de ${fmt(m, 1)} g ${de(nameOf(name))} ${formula(c)} ? (${massData(c)})`, expl: `M = ${fmt(M, 1)} g/mol ; n = m/M = ${fmt(m, 1)} / ${fmt(M, 1)} = ${fmt(m / M, 3)} mol.` }); },
     (r) => { const [name, c] = pick(r, CPDS); const M = molar(c); const n = pick(r, [0.02, 0.05, 0.1, 0.25, 0.4, 2, 3]);
       return numq({ k: 'm', p: { n, c }, dec: 2, unit: 'g', val: n * M, wrong: [n / M, M / n, n * M * 1000], text: `Quelle est la masse de ${nz(n)} mol ${de(nameOf(name))} ${formula(c)} ? (${massData(c)})`, expl: `m = n × M = ${nz(n)} × ${fmt(M, 1)} = ${fmt(n * M, 2)} g.` }); },
@@ -142,7 +142,6 @@ function gases() {
   ];
   const fixed = concepts([
     ['Que dit la loi d’Avogadro-Ampère ?', 'Dans les mêmes conditions de température et de pression, des volumes égaux de gaz contiennent le même nombre de molécules', 'Tous les gaz ont la même masse molaire', 'Le volume d’un gaz ne dépend pas de la pression', 'Un gaz occupe toujours 22,4 L', 'D’où la notion de volume molaire, le même pour tous les gaz.'],
-    ['Quel est le volume molaire d’un gaz dans les conditions normales (0 °C, 1 atm) ?', '22,4 L/mol', '24 L/mol', '1 L/mol', '224 L/mol', 'À 20 °C il vaut environ 24 L/mol.'],
     ['Le volume molaire d’un gaz dépend…', 'de la température et de la pression', 'de la nature du gaz', 'de la masse du gaz', 'de la couleur du gaz', 'Il est le même pour tous les gaz dans des conditions données.'],
   ]);
   return build(12005, 24, mk, fixed);

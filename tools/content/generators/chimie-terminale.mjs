@@ -111,7 +111,6 @@ function weak() {
   ];
   const fixed = concepts([
     ['Qu’est-ce qu’un acide faible ?', 'Un acide dont la réaction avec l’eau est limitée (équilibre)', 'Un acide très dilué', 'Un acide qui ne change pas le pH', 'Un acide de pH supérieur à 7', 'Sa solution contient encore des molécules d’acide non dissociées.'],
-    ['Que vaut le pH d’une solution contenant autant d’acide que de base conjuguée d’un même couple ?', 'Le pK<sub>a</sub> du couple', '7', '0', '14', 'pH = pK<sub>a</sub> + log 1 = pK<sub>a</sub>.'],
     ['Qu’est-ce qu’une solution tampon ?', 'Une solution dont le pH varie peu par ajout modéré d’acide, de base ou par dilution', 'Une solution de pH 7', 'Une solution d’acide fort concentré', 'Une solution sans ions', 'On la prépare avec un mélange équimolaire d’acide et de base conjuguée.'],
     ['Qu’est-ce qu’un ampholyte (espèce amphotère) ?', 'Une espèce qui est l’acide d’un couple et la base d’un autre', 'Un acide fort', 'Une base forte', 'Un sel insoluble', 'Ex. : l’eau, ou l’ion hydrogénocarbonate HCO<sub>3</sub><sup>−</sup>.'],
   ]);
@@ -158,8 +157,6 @@ function esters() {
     ['La saponification d’un ester par la soude est…', 'lente et totale', 'rapide et limitée', 'lente et limitée', 'impossible', 'Elle donne un ion carboxylate et un alcool.'],
     ['Quel est le rendement d’estérification d’un mélange équimolaire acide + alcool secondaire ?', 'Environ 60 %', 'Environ 67 %', 'Environ 5 %', '100 %', 'Environ 67 % pour un alcool primaire, 5 % pour un alcool tertiaire.'],
     ['Quel est le rôle du chauffage à reflux lors d’une estérification ?', 'Accélérer la réaction sans perte de matière', 'Déplacer l’équilibre vers l’ester', 'Rendre la réaction totale', 'Éliminer l’alcool', 'La température est un facteur cinétique ; le réfrigérant condense les vapeurs.'],
-    ['Qu’obtient-on par saponification d’un corps gras (triglycéride) ?', 'Du savon (carboxylate de sodium) et du glycérol', 'Un ester et de l’eau', 'Un alcool et un aldéhyde', 'Du dioxyde de carbone', 'Base de la savonnerie artisanale, par exemple à partir de l’huile de palme.'],
-    ['Un excès d’un des réactifs lors d’une estérification…', 'augmente le rendement', 'diminue le rendement', 'ne change rien au rendement', 'arrête la réaction', 'L’équilibre est déplacé vers la formation de l’ester.'],
     ['Quelle est la formule de l’éthanoate de méthyle ?', 'CH<sub>3</sub>–COO–CH<sub>3</sub>', 'H–COO–CH<sub>2</sub>CH<sub>3</sub>', 'CH<sub>3</sub>–CO–CH<sub>3</sub>', 'CH<sub>3</sub>–CH<sub>2</sub>–COOH', 'Il est isomère du méthanoate d’éthyle et de l’acide propanoïque.'],
   ]);
   return build(8005, 36, mk, fixed);

@@ -115,14 +115,12 @@ function t3Density() {
         explanation: `ρ = ${m} / ${V} ≈ ${fmt(m / V, 2)} g/cm<sup>3</sup>, ${m / V < 1 ? 'inférieure' : 'supérieure'} à celle de l’eau.` }; },
   ];
   const fixed = concepts([
-    ['Quelle est la relation qui définit la masse volumique ρ d’un corps ?', 'ρ = m / V', 'ρ = V / m', 'ρ = m × V', 'ρ = m + V', 'La masse volumique est la masse de l’unité de volume : ρ = m / V.'],
     ['Quelle est l’unité légale (SI) de la masse volumique ?', 'Le kilogramme par mètre cube (kg/m<sup>3</sup>)', 'Le gramme (g)', 'Le newton par kilogramme (N/kg)', 'Le litre (L)', 'Dans le Système international, ρ s’exprime en kg/m<sup>3</sup>.'],
-    ['Quelle est la masse volumique de l’eau pure ?', '1 g/cm<sup>3</sup>', '10 g/cm<sup>3</sup>', '0,1 g/cm<sup>3</sup>', '100 g/cm<sup>3</sup>', '1 cm<sup>3</sup> (1 mL) d’eau a une masse de 1 g, soit 1 000 kg/m<sup>3</sup>.'],
     ['Un liquide non miscible à l’eau et moins dense qu’elle se place…', 'au-dessus de l’eau', 'au fond du récipient', 'au milieu de l’eau', 'à parts égales dans l’eau', 'Le liquide de plus faible masse volumique surnage (cas de l’huile).'],
     ['Quel instrument mesure le volume d’un liquide au laboratoire ?', 'L’éprouvette graduée', 'La balance', 'Le dynamomètre', 'Le thermomètre', 'L’éprouvette graduée se lit en mL au bas du ménisque.'],
     ['Quelle méthode permet de mesurer le volume d’un petit solide de forme irrégulière ?', 'Le déplacement d’eau dans une éprouvette graduée', 'La pesée sur une balance', 'La mesure au dynamomètre', 'La mesure au double décimètre seulement', 'Le volume du solide est égal à la montée du niveau de l’eau.'],
   ]);
-  return build(3002, 40, makers, fixed);
+  return build(3002, 46, makers, fixed);
 }
 
 function t3Circuits() {
@@ -161,15 +159,10 @@ function t3Circuits() {
     ['Quelle est l’unité de l’intensité du courant électrique ?', 'L’ampère (A)', 'Le volt (V)', 'L’ohm (Ω)', 'Le watt (W)', 'L’intensité se mesure en ampères avec un ampèremètre.'],
     ['Quelle est l’unité de la tension électrique ?', 'Le volt (V)', 'L’ampère (A)', 'Le joule (J)', 'Le newton (N)', 'La tension se mesure en volts avec un voltmètre.'],
     ['Dans un circuit série, on dévisse une lampe. Que se passe-t-il pour les autres lampes ?', 'Elles s’éteignent toutes', 'Elles brillent davantage', 'Rien ne change', 'Seule la lampe suivante s’éteint', 'Le circuit série n’a qu’une boucle : ouvert en un point, le courant ne circule plus.'],
-    ['Dans un montage en dérivation, on dévisse une lampe. Que deviennent les lampes des autres branches ?', 'Elles restent allumées', 'Elles s’éteignent toutes', 'Elles grillent', 'Elles clignotent', 'Chaque branche forme une boucle avec le générateur : les autres branches restent fermées.'],
-    ['Par convention, dans quel sens circule le courant électrique à l’extérieur du générateur ?', 'De la borne + vers la borne −', 'De la borne − vers la borne +', 'Dans les deux sens à la fois', 'Du côté de l’interrupteur vers la lampe', 'Sens conventionnel : de + vers − à l’extérieur du générateur.'],
     ['Qu’appelle-t-on un court-circuit d’une lampe ?', 'Relier ses deux bornes par un fil conducteur', 'La brancher en série avec une autre lampe', 'La retirer du circuit', 'Ouvrir l’interrupteur', 'Le courant passe alors par le fil et la lampe s’éteint.'],
-    ['Pourquoi le court-circuit d’un générateur est-il dangereux ?', 'L’intensité devient très grande et peut provoquer un échauffement ou un incendie', 'La tension devient nulle partout et le générateur se recharge', 'Le courant change de sens', 'Les lampes brillent moins', 'Un court-circuit du générateur le traverse d’un courant intense qui échauffe les fils.'],
     ['Parmi ces matériaux, lequel est un isolant électrique ?', 'Le plastique', 'Le cuivre', 'L’aluminium', 'Le fer', 'Les métaux conduisent le courant ; le plastique, le verre, le bois sec sont isolants.'],
-    ['Parmi ces matériaux, lequel est un bon conducteur électrique ?', 'Le cuivre', 'Le verre', 'Le caoutchouc', 'Le bois sec', 'Le cuivre, métal, est utilisé dans les fils électriques.'],
     ['Dans une installation domestique, comment sont montés les appareils ?', 'En dérivation', 'En série', 'En court-circuit', 'Un seul appareil à la fois', 'En dérivation chaque appareil reçoit la tension du secteur et fonctionne indépendamment.'],
     ['Quel est le rôle d’un fusible dans un circuit ?', 'Ouvrir le circuit si l’intensité devient trop grande', 'Augmenter la tension', 'Produire du courant', 'Mesurer l’intensité', 'Le fil du fusible fond et coupe le courant en cas de surintensité.'],
-    ['Quel est le symbole normalisé d’une lampe ?', 'Un cercle barré d’une croix', 'Un rectangle', 'Un cercle contenant la lettre A', 'Deux traits parallèles inégaux', 'Le rectangle représente un conducteur ohmique, le cercle A un ampèremètre.'],
     ['Quel appareil est le seul à imposer une tension dans un circuit simple ?', 'Le générateur (pile)', 'La lampe', 'L’interrupteur', 'Le fil de connexion', 'Le générateur fait circuler le courant ; les récepteurs le reçoivent.'],
     ['Quelle est la tension aux bornes d’un interrupteur fermé ?', 'Pratiquement nulle (0 V)', 'Égale à celle du générateur', 'Le double de celle du générateur', 'Égale à celle d’une lampe', 'Un interrupteur fermé se comporte comme un fil : tension nulle.'],
     ['Quelle est la tension aux bornes d’un interrupteur ouvert dans un circuit série à une seule boucle ?', 'Celle du générateur', 'Zéro volt', 'La moitié de celle du générateur', 'Une tension négative infinie', 'Aucun courant ne passe ; toute la tension du générateur se retrouve aux bornes de l’interrupteur.'],
@@ -200,9 +193,8 @@ function t3Units() {
     ['Quel instrument mesure la masse d’un objet ?', 'La balance', 'Le dynamomètre', 'L’éprouvette graduée', 'Le chronomètre', 'La balance compare des masses ; le dynamomètre mesure des forces.'],
     ['Comment lire correctement le volume d’un liquide dans une éprouvette ?', 'L’œil à la hauteur du bas du ménisque', 'L’œil au-dessus de l’éprouvette', 'En lisant le haut du ménisque vu d’en bas', 'En inclinant l’éprouvette', 'On se place à l’horizontale du bas du ménisque pour éviter l’erreur de parallaxe.'],
     ['Quel instrument mesure la température ?', 'Le thermomètre', 'Le baromètre', 'Le voltmètre', 'Le manomètre', 'Le thermomètre se lit en degrés Celsius (°C).'],
-    ['Quelle est l’unité légale de masse ?', 'Le kilogramme (kg)', 'Le gramme (g)', 'Le newton (N)', 'La tonne (t)', 'Le kilogramme est l’unité SI de masse.'],
   ]);
-  return build(3010, 40, makers, fixed);
+  return build(3010, 46, makers, fixed);
 }
 
 function t3Forces() {
@@ -228,13 +220,11 @@ function t3Forces() {
     ['Quelles sont les quatre caractéristiques d’une force ?', 'Point d’application, direction, sens, intensité', 'Masse, volume, couleur, forme', 'Vitesse, durée, distance, masse', 'Origine, longueur, unité, signe', 'Une force se représente par un vecteur défini par ces quatre éléments.'],
     ['Quelle est la direction du poids d’un corps ?', 'La verticale du lieu', 'L’horizontale', 'La direction du mouvement', 'Toujours perpendiculaire au sol incliné', 'Le poids est vertical, dirigé vers le bas (vers le centre de la Terre).'],
     ['Où est appliqué le poids d’un corps ?', 'En son centre de gravité', 'Au point de contact avec le sol', 'À la main qui le tient', 'Au centre de la Terre', 'Le poids est une force à distance appliquée au centre de gravité G.'],
-    ['Quelle relation lie le poids P et la masse m ?', 'P = m × g', 'P = m / g', 'P = g / m', 'P = m + g', 'g est l’intensité de la pesanteur, en N/kg.'],
     ['Laquelle de ces forces est une force à distance ?', 'L’attraction d’un aimant sur un clou', 'La poussée d’une main sur une porte', 'La traction d’une corde', 'La force d’un pied sur un ballon', 'L’aimant agit sans contact ; les autres sont des forces de contact.'],
-    ['Quand on va de la Terre à la Lune, qu’est-ce qui change pour un objet ?', 'Son poids', 'Sa masse', 'Son volume', 'Sa matière', 'La masse est invariable ; le poids dépend de g, plus faible sur la Lune.'],
     ['Quels sont les effets possibles d’une force sur un objet ?', 'Le mettre en mouvement, modifier son mouvement ou le déformer', 'Changer sa masse', 'Changer sa couleur', 'Modifier sa matière', 'Une force peut produire des effets dynamiques ou statiques (déformation).'],
     ['Sur un schéma, 1 cm représente 5 N. Quelle longueur a le vecteur d’une force de 20 N ?', '4 cm', '20 cm', '100 cm', '0,25 cm', '20 / 5 = 4 cm.'],
   ]);
-  return build(3008, 35, makers, fixed);
+  return build(3008, 40, makers, fixed);
 }
 
 function t3Light() {
@@ -264,7 +254,7 @@ function t3Light() {
     ['Pour voir un objet, que faut-il ?', 'Que de la lumière venant de l’objet entre dans l’œil', 'Que l’œil envoie de la lumière vers l’objet', 'Que l’objet soit une source primaire', 'Qu’il fasse nuit', 'L’œil est un récepteur de lumière.'],
     ['Qu’appelle-t-on la zone de pénombre ?', 'Une zone partiellement éclairée par une source étendue', 'La zone totalement éclairée', 'La zone derrière la source', 'L’ombre propre d’un objet', 'La pénombre reçoit de la lumière d’une partie seulement de la source.'],
   ]);
-  return build(3007, 32, makers, fixed);
+  return build(3007, 36, makers, fixed);
 }
 
 const MOLS = [
@@ -299,7 +289,7 @@ function t3Atoms() {
     ['Au cours d’une transformation chimique, qu’est-ce qui se conserve ?', 'Les atomes (nature et nombre)', 'Les molécules', 'Le nombre de molécules', 'L’aspect des corps', 'Les atomes se réarrangent en de nouvelles molécules : la masse totale se conserve.'],
     ['Quelle est la formule de la molécule de dioxyde de carbone ?', 'CO<sub>2</sub>', 'CO', 'C<sub>2</sub>O', 'O<sub>2</sub>C<sub>2</sub>', 'Un atome de carbone et deux atomes d’oxygène.'],
   ]);
-  return build(3003, 32, makers, fixed);
+  return build(3003, 36, makers, fixed);
 }
 
 function t3Mixtures() {
@@ -318,16 +308,19 @@ function t3Mixtures() {
     ['Une solution dans laquelle on ne peut plus dissoudre de soluté est dite…', 'saturée', 'diluée', 'pure', 'hétérogène par nature', 'Au-delà de la saturation, le soluté ajouté ne se dissout plus.'],
     ['Deux liquides qui ne se mélangent pas sont dits…', 'non miscibles', 'miscibles', 'solubles', 'saturés', 'Ex. : l’eau et l’huile forment deux couches.'],
     ['L’eau et l’alcool forment un mélange…', 'homogène : ils sont miscibles', 'hétérogène : ils ne se mélangent pas', 'qui se sépare par décantation', 'solide', 'L’eau et l’éthanol se mélangent en toutes proportions.'],
-    ['Quelle est la température d’ébullition de l’eau pure sous la pression atmosphérique normale ?', '100 °C', '0 °C', '50 °C', '120 °C', 'Un corps pur a une température de changement d’état constante.'],
-    ['Quelle est la température de fusion de la glace d’eau pure sous pression normale ?', '0 °C', '100 °C', '−10 °C', '4 °C', 'La glace fond à 0 °C ; le palier dure toute la fusion.'],
-    ['Comment reconnaît-on un corps pur lors d’un changement d’état ?', 'Sa température reste constante pendant le changement d’état', 'Sa température augmente régulièrement', 'Sa masse diminue', 'Il change de couleur', 'Le palier de température caractérise un corps pur.'],
     ['Quel test met en évidence la présence d’eau ?', 'Le sulfate de cuivre anhydre blanc devient bleu', 'L’eau de chaux se trouble', 'Une allumette se rallume', 'Le papier pH devient rouge', 'Le sulfate de cuivre anhydre bleuit au contact de l’eau.'],
     ['L’eau minérale est-elle un corps pur ?', 'Non, c’est un mélange homogène (eau + sels minéraux dissous)', 'Oui, c’est de l’eau pure', 'Non, c’est un mélange hétérogène', 'Oui, car elle est limpide', 'Son étiquette indique les sels dissous ; limpide ne veut pas dire pur.'],
     ['Le lait est…', 'un mélange hétérogène à l’échelle du microscope (gouttelettes de matière grasse)', 'un corps pur', 'une solution aqueuse pure', 'un gaz', 'Au microscope on voit des gouttelettes dans un liquide.'],
     ['Quelle est la différence entre l’évaporation et l’ébullition ?', 'L’évaporation se fait en surface à toute température, l’ébullition dans tout le liquide à une température fixe', 'Ce sont deux mots pour la même chose', 'L’ébullition se fait sans chauffer', 'L’évaporation ne concerne que les solides', 'L’eau d’une flaque s’évapore sans bouillir.'],
-    ['Le passage de l’état gazeux à l’état liquide s’appelle…', 'la liquéfaction (condensation liquide)', 'la vaporisation', 'la fusion', 'la sublimation', 'Ex. : la buée sur un miroir froid.'],
-    ['Lors d’un changement d’état, la masse d’une substance…', 'se conserve', 'augmente', 'diminue', 'devient nulle', 'Le volume peut changer, la masse non.'],
     ['Quelle méthode sépare les colorants d’une encre ?', 'La chromatographie', 'La décantation', 'L’aimantation', 'Le tamisage', 'Chaque colorant migre à une vitesse différente sur le papier.'],
+    ['Comment appelle-t-on ce qui reste sur le papier filtre après une filtration ?', 'Le résidu', 'Le filtrat', 'Le distillat', 'Le soluté', 'Le filtrat est le liquide qui a traversé le filtre.'],
+    ['Lors d’une distillation, à quoi sert le réfrigérant ?', 'À refroidir les vapeurs pour les condenser en liquide', 'À chauffer le mélange', 'À filtrer le mélange', 'À peser le distillat', 'L’eau froide qui circule autour du tube condense les vapeurs.'],
+    ['Le jus d’orange avec sa pulpe est…', 'un mélange hétérogène', 'un corps pur', 'un mélange homogène', 'un gaz', 'On distingue les morceaux de pulpe à l’œil nu.'],
+    ['Le sable mélangé à l’eau forme…', 'un mélange hétérogène', 'une solution', 'un corps pur', 'un mélange homogène', 'Le sable ne se dissout pas dans l’eau.'],
+    ['Que signifie « dissoudre » un solide dans l’eau ?', 'Le disperser dans l’eau jusqu’à ce qu’on ne le voie plus, en formant une solution', 'Le faire fondre en le chauffant', 'Le faire flotter', 'Le séparer de l’eau', 'La dissolution n’est pas une fusion : il n’y a pas de chauffage nécessaire.'],
+    ['Pour accélérer la dissolution du sucre dans l’eau, on peut…', 'agiter le mélange', 'ajouter du sable', 'refroidir fortement l’eau', 'boucher le récipient', 'L’agitation (et une température plus élevée) accélère la dissolution.'],
+    ['Une eau limpide est-elle forcément pure ?', 'Non, elle peut contenir des substances dissoutes invisibles', 'Oui, toujours', 'Oui, si elle est froide', 'Oui, si elle est en bouteille', 'Limpide signifie seulement sans particules en suspension.'],
+    ['Quel est l’ordre logique pour rendre claire une eau boueuse ?', 'Décantation puis filtration', 'Filtration puis décantation obligatoire', 'Distillation puis décantation', 'Évaporation puis filtration', 'La décantation élimine les grosses particules, la filtration les plus fines.'],
     ['Quel appareil est utilisé pour une décantation de deux liquides non miscibles ?', 'L’ampoule à décanter', 'Le réfrigérant', 'Le bec Bunsen', 'Le dynamomètre', 'On fait couler le liquide inférieur par le robinet.'],
   ]);
 }
@@ -357,7 +350,7 @@ function t3Air() {
     ['L’air est-il un corps pur ?', 'Non, c’est un mélange de gaz', 'Oui, c’est un gaz unique', 'Oui, c’est du dioxygène', 'Non, c’est un liquide', 'L’air est un mélange (diazote, dioxygène, argon, CO<sub>2</sub>…).'],
     ['Un litre d’air a une masse d’environ…', '1,3 g', '1 kg', '13 g', '0,013 g', 'L’air est pesant : environ 1,3 g par litre dans les conditions ordinaires.'],
   ]);
-  return build(3009, 30, makers, fixed);
+  return build(3009, 32, makers, fixed);
 }
 
 // ===========================================================================
@@ -577,19 +570,12 @@ function t4Acids() {
       return numq({ k: 'msolute', p: { c, V }, dec: 1, unit: 'g', val: c * V, wrong: [c / V, V / c, c * V * 1000], text: `Quelle masse de soluté faut-il dissoudre pour préparer ${fmt(V, 2).replace(/,?0+$/, '')} L de solution à ${c} g/L ?`, expl: `m = C<sub>m</sub> × V = ${c} × ${fmt(V, 2).replace(/,?0+$/, '')} = ${fmt(c * V, 1)} g.` }); },
   ];
   const fixed = concepts([
-    ['Quel ion est responsable du caractère acide d’une solution ?', 'L’ion hydronium H<sub>3</sub>O<sup>+</sup> (ou H<sup>+</sup>)', 'L’ion hydroxyde HO<sup>−</sup>', 'L’ion sodium Na<sup>+</sup>', 'L’ion chlorure Cl<sup>−</sup>', 'Une solution acide contient plus d’ions H<sup>+</sup> que d’ions HO<sup>−</sup>.'],
-    ['Quel ion est responsable du caractère basique d’une solution ?', 'L’ion hydroxyde HO<sup>−</sup>', 'L’ion H<sup>+</sup>', 'L’ion Cl<sup>−</sup>', 'L’ion Cu<sup>2+</sup>', 'Une solution basique contient plus d’ions HO<sup>−</sup> que d’ions H<sup>+</sup>.'],
-    ['Quand on dilue une solution acide avec de l’eau, son pH…', 'augmente en se rapprochant de 7', 'diminue', 'reste égal', 'devient supérieur à 7', 'La solution devient moins acide mais reste acide.'],
     ['Quand on dilue une solution basique avec de l’eau, son pH…', 'diminue en se rapprochant de 7', 'augmente', 'devient inférieur à 7', 'reste égal', 'La solution devient moins basique.'],
-    ['Quel gaz se dégage quand l’acide chlorhydrique attaque le zinc ou le fer ?', 'Le dihydrogène', 'Le dioxygène', 'Le dioxyde de carbone', 'Le chlore', 'Le dihydrogène détone à l’approche d’une flamme.'],
     ['Quel métal n’est pas attaqué par l’acide chlorhydrique dilué ?', 'Le cuivre', 'Le fer', 'Le zinc', 'L’aluminium', 'Le cuivre résiste à l’acide chlorhydrique.'],
     ['Quels ions se forment quand l’acide chlorhydrique attaque le fer ?', 'Fe<sup>2+</sup>', 'Fe<sup>3+</sup>', 'Cu<sup>2+</sup>', 'Zn<sup>2+</sup>', 'Fe + 2 H<sup>+</sup> → Fe<sup>2+</sup> + H<sub>2</sub>.'],
     ['Quel est le test caractéristique du dihydrogène ?', 'Une légère détonation à l’approche d’une flamme', 'Le trouble de l’eau de chaux', 'Le ravivement d’une bûchette', 'Le bleuissement du sulfate de cuivre', 'Le dihydrogène brûle dans l’air avec une petite détonation.'],
     ['Que se forme-t-il lors de la réaction entre l’acide chlorhydrique et la soude ?', 'De l’eau salée (chlorure de sodium dissous)', 'Du dihydrogène', 'Du dioxyde de carbone', 'Du cuivre', 'H<sup>+</sup> + HO<sup>−</sup> → H<sub>2</sub>O ; il reste Na<sup>+</sup> et Cl<sup>−</sup>.'],
-    ['Quelle précaution prendre pour diluer un acide concentré ?', 'Verser l’acide dans l’eau, lentement, avec lunettes et gants', 'Verser l’eau dans l’acide', 'Chauffer l’acide', 'Boire un peu d’eau avant', 'Verser l’eau dans l’acide peut provoquer des projections.'],
     ['Que signifie le pictogramme « corrosif » sur un flacon ?', 'Le produit détruit les tissus vivants et attaque les métaux', 'Le produit est inflammable', 'Le produit est explosif', 'Le produit est inoffensif', 'Les acides et bases concentrés sont corrosifs.'],
-    ['Une solution a un pH de 12. Elle est…', 'basique', 'acide', 'neutre', 'pure', 'pH > 7 : solution basique.'],
-    ['Quel instrument donne une mesure précise du pH ?', 'Le pH-mètre', 'Le papier filtre', 'Le thermomètre', 'Le voltmètre', 'Le papier pH ne donne qu’une valeur approchée.'],
   ]);
   return build(4008, 30, makers, fixed);
 }

@@ -73,10 +73,8 @@ function work() {
       return numq({ k: 'rend', p: { Pu, Pa }, dec: 0, unit: '%', val: (100 * Pu) / Pa, wrong: [(100 * Pa) / Pu, 100 - (100 * Pu) / Pa, Pu / Pa], text: `Un moteur reçoit une puissance de ${Pa} W et fournit une puissance utile de ${fmt(Pu)} W. Quel est son rendement ?`, expl: `η = P<sub>u</sub>/P<sub>a</sub> = ${fmt(Pu)} / ${Pa} = ${fmt((100 * Pu) / Pa)} %.` }); },
   ];
   const fixed = concepts([
-    ['Le travail d’une force perpendiculaire au déplacement est…', 'nul', 'maximal', 'négatif', 'égal à F·d', 'cos 90° = 0 : c’est le cas de la réaction d’un plan sans frottement.'],
     ['Le travail du poids entre deux points A et B dépend…', 'uniquement de la différence d’altitude entre A et B', 'du chemin suivi', 'de la vitesse', 'de la durée du trajet', 'W = mg(z<sub>A</sub> − z<sub>B</sub>) : le poids est une force conservative.'],
     ['Quelle est l’unité de la puissance mécanique ?', 'Le watt (W)', 'Le joule (J)', 'Le newton-mètre par kilogramme', 'Le pascal (Pa)', '1 W = 1 J/s.'],
-    ['Un travail est dit résistant lorsque…', 'il est négatif : la force s’oppose au déplacement', 'il est positif', 'il est nul', 'la force est verticale', '90° < α ≤ 180°.'],
   ]);
   return build(10001, 32, mk, fixed);
 }
@@ -95,7 +93,6 @@ function kinetic() {
       return numq({ k: 'EcRot', p: { J, N }, dec: 0, unit: 'J', val: Ec, wrong: [0.5 * J * N * N, J * ((2 * Math.PI * N) / 60) ** 2, 0.5 * J * ((2 * Math.PI * N) / 60)], text: `Un volant de moment d’inertie J = ${nz(J)} kg·m<sup>2</sup> tourne à ${N} tr/min. Quelle est son énergie cinétique ?`, expl: `ω = 2πN/60 = ${fmt((2 * Math.PI * N) / 60, 1)} rad/s ; E<sub>c</sub> = ½Jω<sup>2</sup> = ${fmt(Ec)} J.` }); },
   ];
   const fixed = concepts([
-    ['Quel est l’énoncé du théorème de l’énergie cinétique ?', 'La variation de l’énergie cinétique d’un solide est égale à la somme des travaux des forces qui lui sont appliquées', 'L’énergie cinétique est toujours constante', 'La somme des forces est nulle', 'L’énergie cinétique est égale au travail du poids seul', 'ΔE<sub>c</sub> = ΣW(F<sub>ext</sub>) dans un référentiel galiléen.'],
     ['Si la vitesse d’un véhicule double, son énergie cinétique est…', 'multipliée par 4', 'multipliée par 2', 'inchangée', 'divisée par 2', 'E<sub>c</sub> est proportionnelle au carré de la vitesse.'],
     ['L’énergie cinétique d’un solide en rotation autour d’un axe fixe s’écrit…', '½Jω<sup>2</sup>', '½mv', 'Jω', '½Jω', 'J est le moment d’inertie par rapport à l’axe.'],
   ]);
@@ -211,8 +208,6 @@ function lensesConj() {
       return numq({ k: 'focalFrom', p: { oa, oa2 }, dec: 1, unit: 'cm', val: f, wrong: [oa2 - oa, 1 / (1 / oa2 + 1 / oa), (oa2 - oa) / 2], text: `Un objet situé à ${-oa} cm devant une lentille convergente a son image nette sur un écran à ${oa2} cm derrière la lentille. Quelle est la distance focale de la lentille ?`, expl: `1/f′ = 1/OA′ − 1/OA = 1/${oa2} + 1/${-oa} ⇒ f′ = ${fmt(f, 1)} cm.` }); },
   ];
   const fixed = concepts([
-    ['Quelle est la relation de conjugaison de Descartes pour une lentille mince ?', '1/OA′ − 1/OA = 1/f′', '1/OA′ + 1/OA = 1/f′', 'OA′ − OA = f′', 'OA′·OA = f′<sup>2</sup>', 'Les distances sont algébriques, orientées dans le sens de la lumière.'],
-    ['Le grandissement d’une lentille mince s’écrit…', 'γ = A′B′/AB = OA′/OA', 'γ = OA/OA′', 'γ = f′/OA′', 'γ = AB·A′B′', 'γ < 0 : image renversée.'],
     ['Un objet placé au foyer objet d’une lentille convergente donne une image…', 'à l’infini', 'au foyer image', 'sur la lentille', 'de même taille à 2f′', 'Les rayons émergents sont parallèles.'],
     ['Un rayon incident passant par le foyer objet F d’une lentille convergente émerge…', 'parallèle à l’axe optique', 'en passant par F′', 'sans déviation', 'vers F', 'C’est la réciproque du rayon parallèle qui passe par F′.'],
   ]);

@@ -77,7 +77,7 @@ function motion() {
 function forces() {
   const fig = figNamer('phys-s-forces');
   const mk = [
-    (r) => { const k = pick(r, [20, 25, 40, 50, 80, 100]); const dl = pick(r, [2, 3, 4, 5, 8, 10]);
+    (r) => { const k = pick(r, [20, 25, 40, 50, 80, 100]); const dl = pick(r, [2, 3, 4, 5, 8, 10]); if (k === 50 && dl === 10) return null;
       return numq({ k: 'Tspring', p: { k, dl }, dec: 2, unit: 'N', val: k * (dl / 100), wrong: [k * dl, k / (dl / 100), dl / 100 / k], text: `Un ressort de raideur k = ${k} N/m est allongé de ${dl} cm. Quelle est la valeur de sa tension ?`, expl: `T = k·Δl = ${k} × ${nz(dl / 100)} = ${fmt(k * (dl / 100), 2)} N (Δl en mètres).` }); },
     (r) => { const m = pick(r, [0.1, 0.2, 0.25, 0.3, 0.5]); const k = pick(r, [20, 25, 40, 50, 100]);
       return numq({ k: 'dlSpring', p: { m, k }, dec: 1, unit: 'cm', val: (100 * m * 10) / k, wrong: [(m * 10) / k, (100 * m) / k, (100 * k) / (m * 10)], text: `On suspend une masse de ${fmt(m * 1000)} g à un ressort de raideur ${k} N/m. De combien s’allonge-t-il à l’équilibre ? (g = 10 N/kg)`, expl: `À l’équilibre T = P : k·Δl = m·g ⇒ Δl = ${nz(m)} × 10 / ${k} = ${nz((m * 10) / k)} m = ${fmt((100 * m * 10) / k, 1)} cm.`, figure: fig(forceDiagram([[90, 60, 'T', '#06c'], [270, 60, 'P', '#c00']], 'Solide suspendu au ressort')) }); },
@@ -148,7 +148,7 @@ function current() {
 
 function power() {
   const mk = [
-    (r) => { const U = pick(r, [6, 12, 24, 220]); const I = pick(r, [0.25, 0.5, 1.5, 2, 5, 10]);
+    (r) => { const U = pick(r, [6, 12, 24, 220]); const I = pick(r, [0.25, 0.5, 1.5, 2, 5, 10]); if (U === 12 && I === 2) return null;
       return numq({ k: 'P', p: { U, I }, dec: 1, unit: 'W', val: U * I, wrong: [U / I, I / U, U + I], text: `Quelle est la puissance électrique reçue par un dipôle soumis à ${U} V et traversé par ${nz(I)} A ?`, expl: `P = U·I = ${U} × ${nz(I)} = ${fmt(U * I, 1)} W.` }); },
     (r) => { const P = pick(r, [40, 75, 100, 1000, 1500, 2000]); const h = pick(r, [0.5, 2, 3, 5, 8]);
       return numq({ k: 'Ekwh', p: { P, h }, dec: 2, unit: 'kWh', val: (P * h) / 1000, wrong: [P * h, (P * h) / 100, P / h / 1000], text: `Quelle énergie (en kWh) consomme un appareil de ${P} W fonctionnant pendant ${nz(h)} h ?`, expl: `E = P·t = ${nz(P / 1000)} kW × ${nz(h)} h = ${fmt((P * h) / 1000, 2)} kWh.` }); },

@@ -100,7 +100,6 @@ function kinematics() {
   ];
   const fixed = concepts([
     ['Dans un mouvement rectiligne uniforme, le vecteur accélération est…', 'nul', 'constant et non nul', 'dirigé vers le centre', 'opposé à la vitesse', 'La vitesse ne varie ni en valeur ni en direction.'],
-    ['Dans un mouvement circulaire uniforme, le vecteur accélération est…', 'centripète, de valeur v<sup>2</sup>/R', 'nul', 'tangent à la trajectoire', 'parallèle au vecteur vitesse', 'La direction de la vitesse change : l’accélération est normale.'],
     ['Le vecteur vitesse d’un point est toujours…', 'tangent à la trajectoire', 'perpendiculaire à la trajectoire', 'dirigé vers l’origine du repère', 'vertical', 'v = dOM/dt est porté par la tangente.'],
     ['Comment obtient-on le vecteur accélération à partir du vecteur vitesse ?', 'En dérivant le vecteur vitesse par rapport au temps', 'En intégrant le vecteur position', 'En divisant la vitesse par la distance', 'En multipliant la vitesse par le temps', 'a = dv/dt.'],
     ['Un mouvement est rectiligne uniformément retardé quand…', 'a et v sont de sens contraires, a constant', 'a et v ont le même sens', 'a est nul', 'v est constante', 'Le produit scalaire a·v est négatif.'],
@@ -129,9 +128,6 @@ function dynamics() {
       return numq({ k: 'aFf', p: { F, f, m }, dec: 2, unit: 'm/s<sup>2</sup>', val: (F - f) / m, wrong: [(F + f) / m, F / m, (F - f) * m], text: `Une caisse de ${m} kg est tirée horizontalement par une force de ${F} N ; les frottements équivalent à une force constante de ${f} N. Quelle est son accélération ?`, expl: `m·a = F − f ⇒ a = (${F} − ${f}) / ${m} = ${fmt((F - f) / m, 2)} m/s<sup>2</sup>.` }); },
   ];
   const fixed = concepts([
-    ['Que dit le principe de l’inertie (1<sup>re</sup> loi de Newton) ?', 'Dans un référentiel galiléen, un solide soumis à des forces qui se compensent est au repos ou en mouvement rectiligne uniforme', 'Tout corps en mouvement finit par s’arrêter', 'La somme des forces est égale à m·v', 'Tout corps attire tout autre corps', 'Réciproquement, si le centre d’inertie est en MRU, ΣF = 0.'],
-    ['Quel est l’énoncé du théorème du centre d’inertie ?', 'ΣF<sub>ext</sub> = m·a<sub>G</sub> dans un référentiel galiléen', 'ΣF<sub>ext</sub> = m·v<sub>G</sub>', 'ΣF<sub>ext</sub> = 0 toujours', 'ΣF<sub>ext</sub> = ½mv<sup>2</sup>', 'C’est la 2<sup>e</sup> loi de Newton.'],
-    ['Selon le principe des actions réciproques, la force exercée par A sur B et celle de B sur A…', 'ont même droite d’action, même valeur et des sens opposés', 'ont même sens', 'n’ont pas la même valeur si les masses diffèrent', 'se compensent sur un même objet', 'Elles s’appliquent à deux corps différents.'],
     ['Qu’est-ce qu’un référentiel galiléen ?', 'Un référentiel dans lequel le principe de l’inertie est vérifié', 'Un référentiel lié à un objet qui accélère', 'Un référentiel en rotation', 'N’importe quel référentiel', 'Le référentiel terrestre est galiléen pour des expériences de courte durée.'],
   ]);
   return build(8002, 28, mk, fixed);
@@ -156,7 +152,6 @@ function gravityField() {
       return numq({ k: 'xhoriz', p: { v0, H }, dec: 2, unit: 'm', val: v0 * Math.sqrt(H / 5), wrong: [v0 * (H / 5), v0 * Math.sqrt(H / 10), Math.sqrt(H / 5)], text: `Une bille quitte le bord d’une table de hauteur ${nz(H)} m avec une vitesse horizontale de ${v0} m/s. À quelle distance horizontale du pied de la table touche-t-elle le sol ? (g = 10 m/s<sup>2</sup>)`, expl: `Durée de chute t = √(2H/g) = ${fmt(Math.sqrt(H / 5), 2)} s ; x = v<sub>0</sub>·t = ${fmt(v0 * Math.sqrt(H / 5), 2)} m.` }); },
   ];
   const fixed = concepts([
-    ['Quelle est la trajectoire d’un projectile lancé obliquement dans le champ de pesanteur uniforme (frottements négligés) ?', 'Une parabole', 'Une droite', 'Un cercle', 'Une hyperbole', 'y est une fonction du second degré de x.'],
     ['Pour un projectile (frottements négligés), la composante horizontale de la vitesse…', 'reste constante', 'augmente', 'diminue jusqu’à s’annuler', 'est nulle', 'a<sub>x</sub> = 0 car le poids est vertical.'],
     ['Pour une vitesse de lancement donnée, quel angle donne la plus grande portée sur un sol horizontal ?', '45°', '30°', '60°', '90°', 'sin(2α) est maximal pour α = 45°.'],
     ['Quel est le vecteur accélération d’un solide en chute libre ?', 'Le vecteur champ de pesanteur g', 'Nul', 'Proportionnel à la masse', 'Horizontal', 'ΣF = m·g = m·a ⇒ a = g, indépendant de la masse.'],
@@ -361,8 +356,6 @@ function radio() {
     (r) => { const dm = pick(r, [0.0186, 0.0304, 0.0052, 0.0188, 0.2]); return numq({ k: 'massEnergy', p: { dm }, dec: 1, unit: 'MeV', val: dm * 931.5, wrong: [dm * 931.5 * 1000, dm / 931.5 * 1000, dm * 931.5 * 2], text: `Au cours d’une réaction nucléaire, la perte de masse vaut Δm = ${nz(dm, 4)} u. Quelle énergie est libérée ? (1 u correspond à 931,5 MeV)`, expl: `E = |Δm|·c<sup>2</sup> = ${nz(dm, 4)} × 931,5 = ${fmt(dm * 931.5, 1)} MeV.` }); },
   ];
   const fixed = concepts([
-    ['Quelle loi donne le nombre de noyaux restants au cours du temps ?', 'N(t) = N<sub>0</sub>e<sup>−λt</sup>', 'N(t) = N<sub>0</sub> − λt', 'N(t) = N<sub>0</sub>/λt', 'N(t) = N<sub>0</sub>e<sup>λt</sup>', 'La décroissance radioactive est exponentielle.'],
-    ['Quelle relation lie la demi-vie et la constante radioactive ?', 't<sub>1/2</sub> = ln 2 / λ', 't<sub>1/2</sub> = λ / ln 2', 't<sub>1/2</sub> = 2λ', 't<sub>1/2</sub> = 1/λ<sup>2</sup>', 'Au bout de t<sub>1/2</sub>, N = N<sub>0</sub>/2.'],
     ['Qu’est-ce que la fission nucléaire ?', 'La cassure d’un noyau lourd en deux noyaux plus légers sous l’impact d’un neutron', 'La réunion de deux noyaux légers', 'L’émission d’un électron par le noyau', 'La perte d’électrons par un atome', 'Ex. : uranium 235 dans les centrales nucléaires.'],
     ['Qu’est-ce que la fusion nucléaire ?', 'La réunion de deux noyaux légers en un noyau plus lourd', 'La cassure d’un noyau lourd', 'Le passage de l’état solide à l’état liquide', 'Une désintégration α', 'Elle se produit dans les étoiles.'],
     ['Quelle est l’unité de l’activité d’une source radioactive ?', 'Le becquerel (Bq)', 'Le gray (Gy)', 'Le sievert (Sv)', 'Le curie par seconde', '1 Bq = 1 désintégration par seconde.'],
