@@ -158,7 +158,7 @@ function power() {
       return numq({ k: 'EJ', p: { U, I, t }, dec: 0, unit: 'J', val: U * I * t, wrong: [U * I, (U * I * t) / 60, U * I * t * 60], text: `Quelle énergie électrique reçoit en ${t} s un appareil sous ${U} V parcouru par ${nz(I)} A ?`, expl: `W = U·I·t = ${U} × ${nz(I)} × ${t} = ${fmt(U * I * t)} J.` }); },
   ];
   const fixed = concepts([
-    ['À combien de joules correspond 1 kWh ?', '3,6 × 10<sup>6</sup> J', '1 000 J', '3 600 J', '3,6 × 10<sup>3</sup> kJ × 1 000', '1 kWh = 1 000 W × 3 600 s.'],
+    ['À combien de joules correspond 1 kWh ?', '3,6 × 10<sup>6</sup> J', '1 000 J', '3 600 J', '3,6 × 10<sup>9</sup> J', '1 kWh = 1 000 W × 3 600 s.'],
     ['La puissance électrique reçue par un conducteur ohmique peut s’écrire…', 'P = U<sup>2</sup>/R', 'P = U/R', 'P = R/U<sup>2</sup>', 'P = U·R', 'Avec U = RI : P = UI = RI<sup>2</sup> = U<sup>2</sup>/R.'],
     ['Quel appareil transforme l’énergie électrique principalement en énergie thermique ?', 'Un radiateur électrique', 'Un moteur', 'Une DEL', 'Un haut-parleur', 'Effet Joule.'],
   ]);
