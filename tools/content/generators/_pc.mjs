@@ -65,13 +65,25 @@ export function choices(right, wrongs, fallbacks = []) {
  * The check carries k, p, dec and unit so that the module's solve() can recompute the key.
  */
 export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure, signed = false }) {
+  // A key that is exact with one or two more decimals is shown exactly rather than rounded.
+  if (typeof dec === 'number' && !exactAt(val, dec)) for (const more of [1, 2]) if (exactAt(val, dec + more)) { dec += more; break; }
   const f = (v) => qty(v, dec, unit);
   const tiny = typeof dec === 'number' ? 0.5 * 10 ** -dec : 0;
   const okW = wrong.filter((v) => Number.isFinite(v) && (signed || v > 0 === val > 0) && Math.abs(v) >= tiny);
   const fb = [val * 10, val / 10, val * 2, val / 2, val * 1.5, val * 100].filter((v) => Number.isFinite(v) && Math.abs(v) >= tiny);
-  const q = { question: text, answers: choices(f(val), okW.map(f), fb.map(f)), explanation: expl, check: { k, p, dec, unit } };
+  const q = { question: withRounding(text, val, dec), answers: choices(f(val), okW.map(f), fb.map(f)), explanation: expl, check: { k, p, dec, unit } };
   if (figure) q.figure = figure;
   return q;
+}
+
+const exactAt = (val, dec) => Math.abs(Math.round(val * 10 ** dec) - val * 10 ** dec) < 1e-6;
+const ROUNDING = ['à l’unité', 'au dixième', 'au centième', 'au millième', 'au dix-millième'];
+/** States the rounding in the question when the key is rounded and the text does not say it yet. */
+function withRounding(text, val, dec) {
+  if (/arrondi|près|au dixième|au centième|au millième|à l’unité|chiffres significatifs/.test(text)) return text;
+  if (typeof dec === 'string') return `${text} (résultat à ${dec.slice(1)} chiffres significatifs)`;
+  if (exactAt(val, dec)) return text;
+  return `${text} (résultat arrondi ${ROUNDING[dec]})`;
 }
 
 /** Conceptual rows [question, right, wrong1, wrong2?, wrong3?, explanation] -> questions. */

@@ -189,6 +189,7 @@ function resistors() {
 
 function refraction() {
   const fig = figNamer('phys-s-refraction');
+  const fromM = (m) => (m.startsWith('le ') ? `du ${m.slice(3)}` : `de ${m}`);
   const MED = [['l’air', 1], ['l’eau', 1.33], ['le verre', 1.5]];
   const refrFig = (i, rAng, n1, n2) => {
     const c = 110; const y = 90; const L = 70;
@@ -200,11 +201,11 @@ function refraction() {
   };
   const mk = [
     (r) => { const [m1, n1] = MED[0]; const [m2, n2] = pick(r, MED.slice(1)); const i = pick(r, [20, 30, 40, 45, 50, 60]); const rr = S.snell({ n1, n2, i });
-      return numq({ k: 'snell', p: { n1, n2, i }, dec: 1, unit: '°', val: rr, wrong: [90 - rr, i - rr, i], text: `Un rayon lumineux passe de ${m1} (n = 1) dans ${m2} (n = ${nz(n2)}) avec un angle d’incidence de ${i}° (figure). Quel est l’angle de réfraction (au dixième de degré) ?`, expl: `n<sub>1</sub> sin i = n<sub>2</sub> sin r ⇒ sin r = sin ${i}° / ${nz(n2)} = ${fmt(Math.sin(rad(i)) / n2, 3)} ⇒ r = ${fmt(rr, 1)}°.`, figure: fig(refrFig(i, null, `${m1} (n = 1)`, `${m2} (n = ${nz(n2)})`)) }); },
+      return numq({ k: 'snell', p: { n1, n2, i }, dec: 1, unit: '°', val: rr, wrong: [90 - rr, i - rr, i], text: `Un rayon lumineux passe ${fromM(m1)} (n = 1) dans ${m2} (n = ${nz(n2)}) avec un angle d’incidence de ${i}° (figure). Quel est l’angle de réfraction (au dixième de degré) ?`, expl: `n<sub>1</sub> sin i = n<sub>2</sub> sin r ⇒ sin r = sin ${i}° / ${nz(n2)} = ${fmt(Math.sin(rad(i)) / n2, 3)} ⇒ r = ${fmt(rr, 1)}°.`, figure: fig(refrFig(i, null, `${m1} (n = 1)`, `${m2} (n = ${nz(n2)})`)) }); },
     (r) => { const [m1, n1] = pick(r, MED.slice(1)); const i = pick(r, [10, 20, 25, 30, 35]); const rr = S.snell({ n1, n2: 1, i });
-      return numq({ k: 'snell', p: { n1, n2: 1, i }, dec: 1, unit: '°', val: rr, wrong: [S.snell({ n1: 1, n2: n1, i }), 90 - rr, i], text: `Un rayon passe de ${m1} (n = ${nz(n1)}) dans l’air (n = 1) sous une incidence de ${i}°. Quel est l’angle de réfraction ?`, expl: `sin r = ${nz(n1)} × sin ${i}° = ${fmt(n1 * Math.sin(rad(i)), 3)} ⇒ r = ${fmt(rr, 1)}° (le rayon s’écarte de la normale).` }); },
+      return numq({ k: 'snell', p: { n1, n2: 1, i }, dec: 1, unit: '°', val: rr, wrong: [S.snell({ n1: 1, n2: n1, i }), 90 - rr, i], text: `Un rayon passe ${fromM(m1)} (n = ${nz(n1)}) dans l’air (n = 1) sous une incidence de ${i}°. Quel est l’angle de réfraction ?`, expl: `sin r = ${nz(n1)} × sin ${i}° = ${fmt(n1 * Math.sin(rad(i)), 3)} ⇒ r = ${fmt(rr, 1)}° (le rayon s’écarte de la normale).` }); },
     (r) => { const [m1, n1] = pick(r, MED.slice(1)); const L = deg(Math.asin(1 / n1));
-      return numq({ k: 'critical', p: { n1, n2: 1 }, dec: 1, unit: '°', val: L, wrong: [90 - L, deg(Math.asin(n1 / 2)), deg(Math.atan(1 / n1))], text: `Quel est l’angle limite de réfraction (réflexion totale) pour un rayon passant de ${m1} (n = ${nz(n1)}) dans l’air ?`, expl: `sin λ = n<sub>air</sub>/n = 1/${nz(n1)} ⇒ λ = ${fmt(L, 1)}° ; au-delà, la lumière est totalement réfléchie.` }); },
+      return numq({ k: 'critical', p: { n1, n2: 1 }, dec: 1, unit: '°', val: L, wrong: [90 - L, deg(Math.asin(n1 / 2)), deg(Math.atan(1 / n1))], text: `Quel est l’angle limite de réfraction (réflexion totale) pour un rayon passant ${fromM(m1)} (n = ${nz(n1)}) dans l’air ?`, expl: `sin λ = n<sub>air</sub>/n = 1/${nz(n1)} ⇒ λ = ${fmt(L, 1)}° ; au-delà, la lumière est totalement réfléchie.` }); },
     (r) => { const n = pick(r, [1.33, 1.5, 2.42, 1.6, 1.2]);
       return numq({ k: 'vlight', p: { n }, dec: 0, unit: 'km/s', val: 3e5 / n, wrong: [3e5 * n, 3e5, n / 3e5 * 1e10], text: `Quelle est la vitesse de la lumière dans un milieu d’indice n = ${nz(n)} ? (c = 300 000 km/s)`, expl: `v = c/n = 300 000 / ${nz(n)} ≈ ${fmt(3e5 / n)} km/s.` }); },
     (r) => { const i = pick(r, [30, 40, 45, 50, 60]); const n = pick(r, [1.33, 1.5]); const rr = Math.round(S.snell({ n1: 1, n2: n, i }));
