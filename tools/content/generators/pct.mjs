@@ -409,7 +409,7 @@ function t4Power() {
     (r) => { const P = pick(r, [100, 500, 1000, 1500, 2000]); const h = pick(r, [1, 2, 3, 4]); const days = 30; const price = pick(r, [50, 75, 80, 100]);
       const kwh = (P * h * days) / 1000; const c = Math.round(kwh * price);
       return numq({ k: 'cost', p: { P, h, days, price }, dec: 0, unit: 'FCFA', val: c, wrong: [Math.round(P * h * days * price), Math.round((P * h * price) / 1000), Math.round(kwh * price * 10)],
-        text: `Un appareil de ${P} W fonctionne ${h} h par jour pendant ${days} jours. Le kWh coûte ${price} FCFA. Quel est le coût de cette consommation ?`,
+        text: `Chez _name_, un appareil de ${P} W fonctionne ${h} h par jour pendant ${days} jours. Le kWh coûte ${price} FCFA. Quel est le coût de cette consommation ?`,
         expl: `E = ${fmt(P / 1000, 1)} kW × ${h * days} h = ${fmt(kwh, 1)} kWh ; coût = ${fmt(kwh, 1)} × ${price} = ${fmt(c)} FCFA.` }); },
   ];
   const fixed = concepts([
@@ -455,7 +455,7 @@ function t4Pressure() {
     (r) => { const F = pick(r, [50, 100, 200, 300, 500, 600, 800, 1200]); const S = pick(r, [0.01, 0.02, 0.05, 0.1, 0.2, 0.25, 0.5]);
       return numq({ k: 'press', p: { F, S }, dec: 0, unit: 'Pa', val: F / S, wrong: [F * S, S / F, F / (S * 10000)], text: `Une force pressante de ${F} N s’exerce perpendiculairement sur une surface de ${fmt(S, 2)} m<sup>2</sup>. Quelle est la pression ?`, expl: `p = F / S = ${F} / ${fmt(S, 2)} = ${fmt(F / S)} Pa.` }); },
     (r) => { const m = pick(r, [40, 50, 60, 70, 80]); const Scm = pick(r, [100, 150, 200, 250, 400]); const S = Scm / 10000;
-      return numq({ k: 'pressMass', p: { m, S }, dec: 0, unit: 'Pa', val: (m * 10) / S, wrong: [(m * 10) / Scm, m / S, (m * 10 * Scm) / 10000], text: `Un élève de masse ${m} kg se tient debout ; la surface de contact de ses chaussures avec le sol vaut ${Scm} cm<sup>2</sup>. Quelle pression exerce-t-il sur le sol ? (g = 10 N/kg)`, expl: `F = P = ${m} × 10 = ${m * 10} N ; S = ${Scm} cm<sup>2</sup> = ${fmt(S, 3)} m<sup>2</sup> ; p = ${m * 10} / ${fmt(S, 3)} = ${fmt((m * 10) / S)} Pa.` }); },
+      return numq({ k: 'pressMass', p: { m, S }, dec: 0, unit: 'Pa', val: (m * 10) / S, wrong: [(m * 10) / Scm, m / S, (m * 10 * Scm) / 10000], text: `_name_ a une masse de ${m} kg et se tient debout ; la surface de contact de ses chaussures avec le sol vaut ${Scm} cm<sup>2</sup>. Quelle pression exerce-t-il sur le sol ? (g = 10 N/kg)`, expl: `F = P = ${m} × 10 = ${m * 10} N ; S = ${Scm} cm<sup>2</sup> = ${fmt(S, 3)} m<sup>2</sup> ; p = ${m * 10} / ${fmt(S, 3)} = ${fmt((m * 10) / S)} Pa.` }); },
     (r) => { const p = pick(r, [2000, 5000, 10000, 25000, 100000]); const S = pick(r, [0.01, 0.02, 0.04, 0.5, 2]);
       return numq({ k: 'pressForce', p: { p, S }, dec: 0, unit: 'N', val: p * S, wrong: [p / S, S / p, p * S * 10000], text: `Une pression de ${fmt(p)} Pa s’exerce sur une surface de ${fmt(S, 2).replace(/,00$/, '')} m<sup>2</sup>. Quelle est la force pressante ?`, expl: `F = p × S = ${fmt(p)} × ${fmt(S, 2).replace(/,00$/, '')} = ${fmt(p * S)} N.` }); },
     (r) => { const [name, rho] = pick(r, LQ.slice(0, 3)); const h = pick(r, [0.5, 1, 2, 3, 5, 10, 20]);

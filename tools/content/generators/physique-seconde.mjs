@@ -49,7 +49,7 @@ export function solve(c) { const v = S[c.k](c.p); return typeof v === 'string' ?
 function motion() {
   const mk = [
     (r) => { const dkm = pick(r, [12, 15, 30, 45, 60, 90, 120, 150, 240]); const tmin = pick(r, [15, 20, 30, 40, 45, 90, 120]);
-      return numq({ k: 'vmoy', p: { dkm, tmin }, dec: 1, unit: 'km/h', val: dkm / (tmin / 60), wrong: [dkm / tmin, (dkm * tmin) / 60, dkm / (tmin / 100)], text: `Un car parcourt ${dkm} km en ${tmin} min. Quelle est sa vitesse moyenne ?`, expl: `${tmin} min = ${nz(tmin / 60)} h ; v = d/t = ${dkm} / ${nz(tmin / 60)} = ${fmt(dkm / (tmin / 60), 1)} km/h.` }); },
+      return numq({ k: 'vmoy', p: { dkm, tmin }, dec: 1, unit: 'km/h', val: dkm / (tmin / 60), wrong: [dkm / tmin, (dkm * tmin) / 60, dkm / (tmin / 100)], text: `Le car qui transporte _name_ parcourt ${dkm} km en ${tmin} min. Quelle est sa vitesse moyenne ?`, expl: `${tmin} min = ${nz(tmin / 60)} h ; v = d/t = ${dkm} / ${nz(tmin / 60)} = ${fmt(dkm / (tmin / 60), 1)} km/h.` }); },
     (r) => { const v = pick(r, [18, 36, 45, 54, 72, 90, 108, 120]);
       return numq({ k: 'kmh2ms', p: { v }, dec: 2, unit: 'm/s', val: v / 3.6, wrong: [v * 3.6, v / 60, v / 36], text: `Convertir ${v} km/h en m/s.`, expl: `1 km/h = 1 000 m / 3 600 s, donc v = ${v} / 3,6 = ${fmt(v / 3.6, 2)} m/s.` }); },
     (r) => { const v = pick(r, [5, 10, 12, 15, 20, 25, 30, 340]);
@@ -57,7 +57,7 @@ function motion() {
     (r) => { const v = pick(r, [40, 60, 80, 90, 100, 120]); const tmin = pick(r, [10, 15, 30, 45, 50, 75, 150]);
       return numq({ k: 'dist', p: { v, tmin }, dec: 1, unit: 'km', val: v * (tmin / 60), wrong: [v * tmin, v / (tmin / 60), v * (tmin / 100)], text: `Une moto roule à la vitesse constante de ${v} km/h pendant ${tmin} min. Quelle distance parcourt-elle ?`, expl: `d = v·t = ${v} × ${nz(tmin / 60)} h = ${fmt(v * (tmin / 60), 1)} km.` }); },
     (r) => { const d = pick(r, [30, 45, 60, 100, 150, 240, 300]); const v = pick(r, [40, 60, 80, 90, 120]);
-      return numq({ k: 'dur', p: { d, v }, dec: 0, unit: 'min', val: (60 * d) / v, wrong: [d / v, (d * v) / 60, (100 * d) / v], text: `Combien de minutes faut-il pour parcourir ${d} km à la vitesse moyenne de ${v} km/h ?`, expl: `t = d/v = ${d}/${v} = ${nz(d / v)} h = ${fmt((60 * d) / v)} min.` }); },
+      return numq({ k: 'dur', p: { d, v }, dec: 0, unit: 'min', val: (60 * d) / v, wrong: [d / v, (d * v) / 60, (100 * d) / v], text: `Combien de minutes faut-il à _name_ pour parcourir ${d} km à la vitesse moyenne de ${v} km/h ?`, expl: `t = d/v = ${d}/${v} = ${nz(d / v)} h = ${fmt((60 * d) / v)} min.` }); },
     (r) => { const N = pick(r, [30, 60, 120, 300, 600, 1500, 3000]);
       return numq({ k: 'omega', p: { N }, dec: 2, unit: 'rad/s', val: (2 * Math.PI * N) / 60, wrong: [N / 60, 2 * Math.PI * N, (Math.PI * N) / 60], text: `Une roue tourne à ${N} tr/min. Quelle est sa vitesse angulaire ?`, expl: `ω = 2πN/60 = 2π × ${N} / 60 = ${fmt((2 * Math.PI * N) / 60, 2)} rad/s.` }); },
     (r) => { const R = pick(r, [0.2, 0.3, 0.5, 0.35]); const N = pick(r, [60, 120, 300, 600]);
