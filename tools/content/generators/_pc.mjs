@@ -19,7 +19,8 @@ export const int = (r, lo, hi) => lo + Math.floor(r() * (hi - lo + 1));
 /** Rounds x to d decimals and writes it the French way (comma, spaces between thousands). */
 export function fmt(x, d = 0) {
   const k = 10 ** d;
-  let v = (Math.sign(x) * Math.round(Math.abs(x) * k * (1 + 1e-12))) / k;
+  const ak = Math.abs(x) * k;
+  let v = (Math.sign(x) * Math.round(ak + Math.min(1e-6, ak * 1e-12))) / k;
   if (Object.is(v, -0) || v === 0) v = 0;
   let [ip, dp] = Math.abs(v).toFixed(d).split('.');
   if (ip.length > 4) ip = ip.replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
@@ -38,7 +39,7 @@ export function sci(x, sig = 3) {
 
 /** A quantity: number formatted with `dec` decimals (or "s3" = scientific, 3 figures) and a unit. */
 export function qty(x, dec, unit) {
-  const n = typeof dec === 'string' && dec.startsWith('s') ? sci(x, Number(dec.slice(1))) : fmt(x, dec);
+  const n = dec === 'n' ? nz(x, 6) : typeof dec === 'string' && dec.startsWith('s') ? sci(x, Number(dec.slice(1))) : fmt(x, dec);
   return unit ? `${n}${unit === '°' ? '' : ' '}${unit}` : n;
 }
 
@@ -81,6 +82,7 @@ const ROUNDING = ['à l’unité', 'au dixième', 'au centième', 'au millième'
 /** States the rounding in the question when the key is rounded and the text does not say it yet. */
 function withRounding(text, val, dec) {
   if (/arrondi|près|au dixième|au centième|au millième|à l’unité|chiffres significatifs/.test(text)) return text;
+  if (dec === 'n') return text;
   if (typeof dec === 'string') return `${text} (résultat à ${dec.slice(1)} chiffres significatifs)`;
   if (exactAt(val, dec)) return text;
   return `${text} (résultat arrondi ${ROUNDING[dec]})`;

@@ -1,7 +1,7 @@
 // PCT (Physique-Chimie-Technologie) of Quatrième (f3) and Troisième (f4):
 // computed problems (masse volumique, électricité, forces, pression, conversions,
 // combustions) and reviewed tables of definitions and laws.
-import { build, concepts, numq, qty, pick, int, de, figNamer, seriesCircuit, parallelCircuit, cylinder, liquidDepth, lensDiagram, fmt } from './_pc.mjs';
+import { build, concepts, numq, qty, pick, int, de, nz, figNamer, seriesCircuit, parallelCircuit, cylinder, liquidDepth, lensDiagram, fmt } from './_pc.mjs';
 
 export const subject = 'PCT';
 
@@ -15,7 +15,7 @@ const S = {
   volImm: (p) => p.v2 - p.v1,
   ident: (p) => DENS.reduce((best, d) => (Math.abs(d[1] - p.m / p.V) < Math.abs(best[1] - p.m / p.V) ? d : best))[0],
   floats: (p) => (p.m / p.V < p.liq ? 'Il flotte' : 'Il coule'),
-  conv: (p) => (p.x * p.from) / p.to,
+  conv: (p) => Number(((p.x * p.from) / p.to).toPrecision(12)),
   serI: (p) => p.I,
   serU: (p) => p.UG - p.U.reduce((s, u) => s + u, 0),
   parI: (p) => p.I - p.Is.reduce((s, u) => s + u, 0),
@@ -179,11 +179,10 @@ const UNITS = {
 function t3Units() {
   const makers = [
     (r) => { const fam = pick(r, Object.keys(UNITS)); const [a, b] = [pick(r, UNITS[fam]), pick(r, UNITS[fam])]; if (a[1] === b[1]) return null;
-      const x = pick(r, [0.25, 0.5, 1.5, 2, 2.5, 3.2, 4, 7.5, 12, 25, 250, 1500]); const val = (x * a[1]) / b[1];
-      if (val < 0.001 || val > 1e7) return null; const dec = val < 1 ? 3 : val < 10 ? 2 : 0;
-      if (Math.abs(Number(val.toFixed(dec)) - val) > 1e-9) return null;
-      return numq({ k: 'conv', p: { x, from: a[1], to: b[1] }, dec, unit: b[0], val, wrong: [(x * b[1]) / a[1], val * 10, val / 10],
-        text: `Convertir ${fmt(x, 2).replace(/,?0+$/, '')} ${a[0]} en ${b[0]}.`, expl: `1 ${a[0]} = ${fmt(a[1] / b[1], 3).replace(/,?0+$/, '')} ${b[0]}, donc ${fmt(x, 2).replace(/,?0+$/, '')} ${a[0]} = ${qty(val, dec, b[0])}.` }); },
+      const x = pick(r, [0.25, 0.5, 1.5, 2, 2.5, 3.2, 4, 7.5, 12, 25, 250, 1500]); const clean = (v) => Number(v.toPrecision(12)); const val = clean((x * a[1]) / b[1]); const exact3 = (v) => Math.abs(Math.round(v * 1000) - v * 1000) < 1e-6; if (!exact3(val)) return null;
+      if (val < 0.001 || val > 1e7) return null;
+      return numq({ k: 'conv', p: { x, from: a[1], to: b[1] }, dec: 'n', unit: b[0], val, wrong: [(x * b[1]) / a[1], val * 10, val / 10, val * 100].map(clean).filter((w) => w >= 1e-3 && w <= 1e9 && exact3(w)),
+        text: `Convertir ${fmt(x, 2).replace(/,?0+$/, '')} ${a[0]} en ${b[0]}.`, expl: `1 ${a[0]} = ${nz(a[1] / b[1], 6)} ${b[0]}, donc ${fmt(x, 2).replace(/,?0+$/, '')} ${a[0]} = ${qty(val, 'n', b[0])}.` }); },
   ];
   const fixed = concepts([
     ['Quelle est l’unité légale de longueur ?', 'Le mètre (m)', 'Le litre (L)', 'Le kilogramme (kg)', 'La seconde (s)', 'Le mètre est l’unité de longueur du Système international.'],
@@ -268,7 +267,7 @@ const SYMB = [['hydrogène', 'H'], ['oxygène', 'O'], ['carbone', 'C'], ['azote'
 function t3Atoms() {
   const makers = [
     (r) => { const [name, f, fo] = pick(r, MOLS); const tot = S.atoms({ f });
-      return numq({ k: 'atoms', p: { f }, dec: 0, unit: 'atomes', val: tot, wrong: [Object.keys(f).length, tot + 1, tot - 1 || tot + 2],
+      return numq({ k: 'atoms', p: { f }, dec: 0, unit: 'atomes', val: tot, wrong: [Object.keys(f).length, tot + 1, tot - 1].filter((w) => w >= 2),
         text: `Combien d’atomes contient une molécule ${de(name)} de formule ${fo} ?`, expl: `${Object.entries(f).map(([e, n]) => `${n} ${e}`).join(' + ')} = ${tot} atomes.` }); },
     (r) => { const [name, f, fo] = pick(r, MOLS); const n = int(r, 2, 5); const tot = n * S.atoms({ f });
       return numq({ k: 'atomsN', p: { f, n }, dec: 0, unit: 'atomes', val: tot, wrong: [S.atoms({ f }), tot + n, n + S.atoms({ f })],
@@ -402,7 +401,7 @@ function t4Power() {
     (r) => { const [name, ps] = pick(r, APPL); const P = pick(r, ps); const h = pick(r, [2, 3, 4, 5, 6, 8]);
       return numq({ k: 'energyWh', p: { P, h }, dec: 0, unit: 'Wh', val: P * h, wrong: [P / h, (P * h) / 1000, P * h * 60], text: `Quelle énergie consomme ${name} de ${P} W qui fonctionne pendant ${h} h ? (en Wh)`, expl: `E = P × t = ${P} W × ${h} h = ${fmt(P * h)} Wh.` }); },
     (r) => { const [name, ps] = pick(r, APPL); const P = pick(r, ps); const h = pick(r, [2, 4, 5, 6, 10]); const days = 30;
-      return numq({ k: 'energyKWh', p: { P, h, days }, dec: 1, unit: 'kWh', val: (P * h * days) / 1000, wrong: [(P * h) / 1000, P * h * days, (P * h * days) / 100], text: `${name[0].toUpperCase()}${name.slice(1)} de ${P} W fonctionne ${h} h par jour pendant ${days} jours. Quelle énergie consomme-t-il en kWh (au dixième) ?`.replace('Une lampe de', 'Une lampe de').replace(/^(Une lampe|Une .*?) de (\d+) W fonctionne ([^.]*?)consomme-t-il/, '$1 de $2 W fonctionne $3consomme-t-elle'),
+      return numq({ k: 'energyKWh', p: { P, h, days }, dec: 1, unit: 'kWh', val: (P * h * days) / 1000, wrong: [(P * h) / 1000, P * h * days, (P * h * days) / 100], text: `${name[0].toUpperCase()}${name.slice(1)} de ${P} W fonctionne ${h} h par jour pendant ${days} jours. Quelle énergie consomme-t-il en kWh (au dixième) ?`.replace('Une lampe de', 'Une lampe de').replace('consomme-t-il', name.startsWith('une') ? 'consomme-t-elle' : 'consomme-t-il'),
         expl: `E = P × t = ${fmt(P / 1000, 3).replace(/,?0+$/, '')} kW × ${h * days} h = ${fmt((P * h * days) / 1000, 1)} kWh.` }); },
     (r) => { const P = pick(r, [60, 100, 500, 1000, 1500, 2000]); const t = pick(r, [10, 30, 60, 120, 300, 600]);
       return numq({ k: 'energyJ', p: { P, t }, dec: 0, unit: 'J', val: P * t, wrong: [P / t, (P * t) / 60, P * t * 60], text: `Quelle énergie électrique (en joules) reçoit un appareil de ${P} W en ${t} s ?`, expl: `E = P × t = ${P} × ${t} = ${fmt(P * t)} J.` }); },
