@@ -1,7 +1,7 @@
 # Pexo Zizurez Secondary: build, run and test.
 #   make run     install what is missing, build, open the app
 #   make test    install what is missing, build, run every test suite
-#   make bench   print the lookup and start-up figures
+#   make bench   print the lookup, start-up and evaluation figures
 
 BUILD      ?= build
 FUZZ_BUILD ?= build/fuzz
@@ -40,6 +40,7 @@ bench: build
 	cmake -S . -B $(LARGE) -G Ninja -DPEXO_DB_JS=$(abspath $(BUILD)/bench-large-db.js) >/dev/null
 	cmake --build $(LARGE) --target pexo-zizurez-automation
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs "$(BUILD)=shipped db.js" "$(LARGE)=full-size db.js"
+	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/evaluation.mjs $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -14,6 +14,7 @@ APT_PACKAGES=(
   chromium
   webkit2gtk-driver xvfb xauth x11-utils xdotool wmctrl openbox
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  espeak-ng alsa-utils
   librsvg2-bin sox libsox-fmt-mp3 lame
   locales curl procps
 )

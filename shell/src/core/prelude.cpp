@@ -58,6 +58,57 @@ constexpr std::string_view kPrelude = R"JS(
     ev.stopImmediatePropagation();
     post('__OPEN__', href);
   }, true);
+
+  // Read-aloud by the system's speech engine, behind the standard
+  // speechSynthesis interface: utterances queue here and go to the native
+  // side one at a time; cancel empties the queue and silences the voice.
+  if (__SPEECH__) {
+    var queue = [];
+    var current = null;
+    var fire = function (u, type) {
+      try { u.dispatchEvent(new Event(type)); } catch (e) { /* a listener failed */ }
+    };
+    var pump = function () {
+      if (current || !queue.length) return;
+      var u = current = queue.shift();
+      fire(u, 'start');
+      var args = { text: String(u.text), lang: String(u.lang || ''), rate: u.rate, pitch: u.pitch, volume: u.volume };
+      invoke('speech.speak', args).then(function () {
+        if (current !== u) return;
+        current = null;
+        fire(u, 'end');
+        pump();
+      }, function () {
+        if (current !== u) return;
+        current = null;
+        fire(u, 'error');
+        pump();
+      });
+    };
+    var voices = [
+      { voiceURI: 'espeak-ng fr', name: 'French (espeak-ng)', lang: 'fr-FR', localService: true, 'default': false },
+      { voiceURI: 'espeak-ng en-us', name: 'English (espeak-ng)', lang: 'en-US', localService: true, 'default': true },
+    ];
+    var synth = new EventTarget();
+    Object.defineProperties(synth, {
+      speaking: { get: function () { return current !== null; } },
+      pending: { get: function () { return queue.length > 0; } },
+      paused: { get: function () { return false; } },
+      onvoiceschanged: { value: null, writable: true },
+      speak: { value: function (u) { queue.push(u); pump(); } },
+      cancel: { value: function () {
+        var was = current;
+        queue = [];
+        current = null;
+        invoke('speech.cancel');
+        if (was) fire(was, 'end');
+      } },
+      pause: { value: function () {} },
+      resume: { value: function () {} },
+      getVoices: { value: function () { return voices.slice(); } },
+    });
+    Object.defineProperty(window, 'speechSynthesis', { value: synth, configurable: true, enumerable: true });
+  }
 })();
 )JS";
 
@@ -69,13 +120,14 @@ void replace_all(std::string& s, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-std::string page_prelude(std::string_view post_js) {
+std::string page_prelude(std::string_view post_js, bool system_speech) {
     std::string js(kPrelude);
     replace_all(js, "__BRIDGE__", kBridgeChannel);
     replace_all(js, "__OPEN__", kOpenChannel);
     std::string hooked = "[";
     for (auto p : kHookedPrefixes) hooked += (hooked.size() > 1 ? ", '" : "'") + std::string(p) + "'";
     replace_all(js, "__HOOKED__", hooked + "]");
+    replace_all(js, "__SPEECH__", system_speech ? "true" : "false");
     replace_all(js, "__POST__", post_js);
     return js;
 }

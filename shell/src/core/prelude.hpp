@@ -15,6 +15,8 @@ inline constexpr std::string_view kBridgeChannel = "pexoBridge";  // answers wit
 inline constexpr std::string_view kOpenChannel = "pexoOpen";      // fire and forget
 
 // `post_js` is a JavaScript function expression (channel, text) -> Promise.
-std::string page_prelude(std::string_view post_js);
+// With `system_speech`, speechSynthesis is replaced by one that speaks
+// through the bridge's commands "speech.speak" and "speech.cancel".
+std::string page_prelude(std::string_view post_js, bool system_speech = false);
 
 }  // namespace pexo

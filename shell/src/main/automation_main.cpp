@@ -1,6 +1,6 @@
 // The same shell, built for tests: a WebDriver session may drive it.
 //
-//   pexo-zizurez-automation [--automation] [--profile DIR] [--open-log FILE]
+//   pexo-zizurez-automation [--automation] [--profile DIR] [--open-log FILE] [--speech-log FILE]
 //
 // --profile DIR     keep the web view's data under DIR (default: a fresh
 //                   temporary directory, removed at exit)
@@ -8,6 +8,8 @@
 //                   operating system to FILE instead of opening it
 // --report-load     print "load finished" on stdout each time the start
 //                   page has loaded (start-up benchmark)
+// --speech-log FILE append a line for each read-aloud request (voice and
+//                   settings, never the text) to FILE
 // --bench-floor     serve the start page without the application script:
 //                   the libraries and db.js load and nothing else runs
 #include "platform/shell.hpp"
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
             };
         } else if (arg == "--open-log" && i + 1 < argc) {
             open_log = argv[++i];
+        } else if (arg == "--speech-log" && i + 1 < argc) {
+            const std::string file = argv[++i];
+            options.on_speech = [file](std::string_view event) { std::ofstream(file, std::ios::app) << event << "\n"; };
         } else {
             std::fprintf(stderr, "pexo-zizurez-automation: unknown argument %s\n", arg.c_str());
             return 2;

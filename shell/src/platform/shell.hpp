@@ -23,6 +23,9 @@ struct ShellOptions {
     // Hands an address to the operating system. Called only for addresses
     // that passed may_open_externally().
     std::function<void(std::string_view url)> open_external;
+    // Told of each read-aloud request ("speak voice=… rate=…", "cancel"),
+    // never of the text (tests).
+    std::function<void(std::string_view event)> on_speech;
     // Called each time the main frame finishes loading (benchmarks).
     std::function<void()> on_load_finished;
     // May change an answer of the internal origin before it is served

@@ -5,6 +5,7 @@
 #include "core/config.hpp"
 #include "core/links.hpp"
 #include "core/prelude.hpp"
+#include "platform/gtk/speech_gtk.hpp"
 #include "platform/shell.hpp"
 
 #include <gtk/gtk.h>
@@ -26,6 +27,7 @@ struct Shell {
     WebKitWebView* view = nullptr;
     int restarts = 0;
     int status = 0;
+    std::unique_ptr<SystemSpeech> speech;
 };
 
 std::string str(const char* s) { return s ? s : ""; }
@@ -79,6 +81,48 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
 
 bool view_is_internal(WebKitWebView* view) { return is_internal_url(str(webkit_web_view_get_uri(view))); }
 
+void reply_value(WebKitScriptMessageReply* reply, JSCContext* context, bool value) {
+    JSCValue* v = jsc_value_new_boolean(context, value);
+    webkit_script_message_reply_return_value(reply, v);
+    g_object_unref(v);
+}
+
+// The read-aloud commands, answered here because speaking outlasts the
+// call: "speech.speak" answers when the utterance ends (true when it was
+// spoken whole), "speech.cancel" at once. Returns false for any other
+// command.
+bool on_speech_message(Shell& shell, const char* text, JSCValue* message, WebKitScriptMessageReply* reply) {
+    const auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object() || !parsed.contains("cmd") || !parsed["cmd"].is_string()) return false;
+    const std::string cmd = parsed["cmd"].get<std::string>();
+    JSCContext* context = jsc_value_get_context(message);
+    if (cmd == "speech.cancel") {
+        shell.speech->cancel();
+        if (shell.options.on_speech) shell.options.on_speech("cancel");
+        reply_value(reply, context, true);
+        return true;
+    }
+    if (cmd != "speech.speak") return false;
+    const auto utterance = parse_utterance(parsed.contains("args") ? parsed["args"] : nlohmann::json::object());
+    if (const auto* error = std::get_if<CommandError>(&utterance)) {
+        webkit_script_message_reply_return_error_message(reply, error->message.c_str());
+        return true;
+    }
+    const auto& u = std::get<Utterance>(utterance);
+    if (shell.options.on_speech) {
+        shell.options.on_speech("speak voice=" + u.voice + " rate=" + std::to_string(u.words_per_minute) +
+                                " pitch=" + std::to_string(u.pitch) + " amplitude=" + std::to_string(u.amplitude));
+    }
+    webkit_script_message_reply_ref(reply);
+    g_object_ref(context);
+    shell.speech->speak(u, [reply, context](bool whole) {
+        reply_value(reply, context, whole);
+        webkit_script_message_reply_unref(reply);
+        g_object_unref(context);
+    });
+    return true;
+}
+
 gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                            gpointer data) {
     auto& shell = *static_cast<Shell*>(data);
@@ -87,6 +131,10 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitS
         return TRUE;
     }
     char* text = jsc_value_to_string(message);
+    if (shell.speech && on_speech_message(shell, text, message, reply)) {
+        g_free(text);
+        return TRUE;
+    }
     const CommandResult result = run_bridge_message(text);
     g_free(text);
     if (const auto* error = std::get_if<CommandError>(&result)) {
@@ -243,8 +291,9 @@ WebKitUserContentManager* make_content_manager(Shell& shell) {
     g_signal_connect(manager, (std::string("script-message-with-reply-received::") + kOpenChannel.data()).c_str(),
                      G_CALLBACK(on_open_message), &shell);
 
-    const std::string prelude =
-        page_prelude("function (channel, text) { return window.webkit.messageHandlers[channel].postMessage(text); }");
+    const std::string prelude = page_prelude(
+        "function (channel, text) { return window.webkit.messageHandlers[channel].postMessage(text); }",
+        shell.speech != nullptr);
     const std::string origin_pattern = std::string(kOrigin) + "/*";
     const char* allow[] = {origin_pattern.c_str(), nullptr};
     WebKitUserScript* script =
@@ -303,6 +352,9 @@ int run_shell(const ShellOptions& options) {
 
     Shell shell;
     shell.options = options;
+    // The engine's own speech has English voices only; the system's
+    // espeak-ng speaks French too.
+    shell.speech = SystemSpeech::create();
     WebKitWebContext* context = make_context(shell);
     if (options.automation) {
         webkit_web_context_set_automation_allowed(context, TRUE);

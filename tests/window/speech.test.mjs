@@ -1,0 +1,104 @@
+// Read-aloud in the real window: a note is spoken by the system's speech
+// engine in its own language, audibly (the sound card is an ALSA file
+// sink here, which plays faster than real time), two taps read twice, and
+// leaving the page silences it and drops what was queued.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { Session, windowHarness } from '../lib/webdriver.mjs';
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-speech-'));
+const capture = path.join(scratch, 'sound.raw');
+const asoundrc = path.join(scratch, 'asound.conf');
+// Everything played on the default device is written to `capture`.
+fs.writeFileSync(asoundrc, `pcm.!default { type file; slave.pcm "null"; file "${capture}"; format "raw" }\n`);
+const h = windowHarness(before, after, {
+  LANG: 'en_US.UTF-8', LC_ALL: '', ALSA_CONFIG_PATH: `/usr/share/alsa/alsa.conf:${asoundrc}`,
+});
+after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The loudest sample captured since byte `from` (16-bit little-endian, as the engine writes).
+function peak(from = 0) {
+  const bytes = fs.existsSync(capture) ? fs.readFileSync(capture).subarray(from) : Buffer.alloc(0);
+  let max = 0;
+  for (let i = 0; i + 1 < bytes.length; i += 2) max = Math.max(max, Math.abs(bytes.readInt16LE(i)));
+  return { max, size: bytes.length };
+}
+
+async function until(check, what, ms = 20000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await check();
+    if (v) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+const readLog = (file) => (fs.existsSync(file) ? fs.readFileSync(file, 'utf8').trim().split('\n') : []);
+const players = () => {
+  try {
+    return execFileSync('pgrep', ['-f', '^aplay -q -$'], { encoding: 'utf8' }).trim();
+  } catch {
+    return '';
+  }
+};
+
+test('a French note is read in French, audibly; two taps read twice; leaving silences', async () => {
+  const log = path.join(scratch, 'speech.log');
+  const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'profile'), '--speech-log', log]);
+  try {
+    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 30000);
+    assert.equal(await s.execute('return speechSynthesis.getVoices().some((v) => v.lang === "fr-FR");'), true);
+    await s.run(`
+      const d = await localforage.getItem('userData');
+      d.assets_temp.notes = { SVT: [
+        { id: '1', topic: 'La cellule', img: '', subject: 'SVT', lang: 'fr-FR', text: '<p>La cellule est l’unité du vivant.</p>' },
+        { id: '2', topic: 'The cell', img: '', subject: 'SVT', lang: 'EN-us', text: '<p>The cell is the unit of life.</p>' },
+      ] };
+      await localforage.setItem('userData', d);
+      return true;`);
+
+    await s.execute(`mainView.router.navigate('/detailed-notes/SVT/1/');`);
+    await s.waitFor('document.querySelector(".page-current .read-me")', 15000);
+    await s.execute(`localStorage.removeItem('volSize'); document.querySelector('.page-current .read-me').click();`);
+    await until(() => readLog(log).length >= 1, 'the first reading');
+    assert.deepEqual(readLog(log), ['speak voice=fr rate=88 pitch=99 amplitude=100']);
+    // The voice comes out of the sound device: not silence.
+    await until(async () => !(await s.execute('return speechSynthesis.speaking;')), 'the end of the reading');
+    const first = peak();
+    assert.ok(first.size > 20000 && first.max > 2000, `captured ${first.size} bytes, peak ${first.max}`);
+
+    // Two taps: two complete readings, one after the other.
+    await s.execute(`const b = document.querySelector('.page-current .read-me'); b.click(); b.click();`);
+    await until(() => readLog(log).length >= 3, 'the second queued reading', 30000);
+    assert.deepEqual(readLog(log).slice(1), Array(2).fill('speak voice=fr rate=88 pitch=99 amplitude=100'));
+
+    // Leaving while speaking silences at once: three taps, then back in the same
+    // moment: one reading starts, the cancel follows, the two queued never start.
+    await until(async () => !(await s.execute('return speechSynthesis.speaking;')), 'the end of the second reading');
+    await s.execute(`const b = document.querySelector('.page-current .read-me'); b.click(); b.click(); b.click();
+      mainView.router.back();`);
+    await until(() => readLog(log).includes('cancel'), 'the cancel');
+    await until(() => !players(), 'the player to stop', 5000);
+    await sleep(1500);
+    const after = readLog(log).slice(3);
+    assert.equal(after[0], 'speak voice=fr rate=88 pitch=99 amplitude=100', after.join('\n'));
+    assert.ok(after.length >= 2 && after.slice(1).every((l) => l === 'cancel'), after.join('\n'));
+    assert.equal(await s.execute('return [speechSynthesis.speaking, speechSynthesis.pending].join();'), 'false,false');
+
+    // An English note gets the English voice.
+    await s.execute(`mainView.router.navigate('/detailed-notes/SVT/2/');`);
+    await s.waitFor('document.querySelector(".page-current .read-me") && document.querySelector(".page-current .topic-title").textContent === "The cell"', 15000);
+    await s.execute(`document.querySelector('.page-current .read-me').click();`);
+    await until(() => readLog(log).at(-1).startsWith('speak voice=en-us'), 'the English reading');
+  } finally {
+    await s.close();
+  }
+});
