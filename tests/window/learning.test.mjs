@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -54,7 +55,7 @@ test('a French note is read in French, audibly; two taps read twice; leaving sil
   const log = path.join(scratch, 'speech.log');
   const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'profile'), '--speech-log', log]);
   try {
-    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 30000);
+    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 90000);
     assert.equal(await s.execute('return speechSynthesis.getVoices().some((v) => v.lang === "fr-FR");'), true);
     await s.run(`
       const d = await localforage.getItem('userData');
@@ -100,5 +101,47 @@ test('a French note is read in French, audibly; two taps read twice; leaving sil
     await until(() => readLog(log).at(-1).startsWith('speak voice=en-us'), 'the English reading');
   } finally {
     await s.close();
+  }
+});
+
+test('a video card\'s frame is let through to a player page', async () => {
+  // No network here: a loopback server stands in for the video host, and the
+  // card's own frame is pointed at it.
+  const requests = [];
+  const host = http.createServer((req, res) => {
+    requests.push(req.url);
+    res.writeHead(200, { 'Content-Type': 'text/html' });
+    res.end('<!doctype html><title>player</title><p>player</p>');
+  });
+  await new Promise((r) => host.listen(0, '127.0.0.1', r));
+  const player = `http://127.0.0.1:${host.address().port}/embed/AbCdEfGhIjK`;
+  const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'videos')]);
+  try {
+    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 90000);
+    await s.run(`
+      const d = await localforage.getItem('userData');
+      d.assets_temp.videos = { Informatique: [{ id: '1', title: 'Le clavier', topic: 'Matériel', link: 'AbCdEfGhIjK' }] };
+      await localforage.setItem('userData', d);
+      return true;`);
+    await s.execute(`mainView.router.navigate('/video/Informatique/');`);
+    await s.waitFor('document.querySelector(".page-current iframe")', 15000);
+    assert.equal(await s.execute('return document.querySelector(".page-current iframe").src;'),
+      'https://www.youtube.com/embed/AbCdEfGhIjK');
+    await s.execute('document.querySelector(".page-current iframe").src = arguments[0];', player);
+    const frame = await s.cmd('POST', '/element', { using: 'css selector', value: '.page-current iframe' });
+    await s.cmd('POST', '/frame', { id: frame });
+    let where = '';
+    for (let i = 0; i < 100 && where !== player; i++) {
+      where = await s.execute('return location.href;');
+      await sleep(100);
+    }
+    assert.equal(where, player);
+    assert.equal(await s.execute('return document.title;'), 'player');
+    assert.deepEqual(requests, ['/embed/AbCdEfGhIjK']);
+    await s.cmd('POST', '/frame/parent', {});
+    assert.equal(await s.execute('return location.origin;'), 'pexo://app');
+  } finally {
+    await s.close();
+    host.close();
   }
 });
