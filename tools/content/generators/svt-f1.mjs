@@ -46,7 +46,7 @@ const INV_NOTE = {
 
 const COTYLEDONS = [
   ['le maïs', 'une monocotylédone'], ['le riz', 'une monocotylédone'], ["le palmier à huile", 'une monocotylédone'],
-  ['le bananier', 'une monocotylédone'], ["l'igname", 'une monocotylédone'], ['la canne à sucre', 'une monocotylédone'],
+  ['le sorgho', 'une monocotylédone'], ['le mil', 'une monocotylédone'], ['la canne à sucre', 'une monocotylédone'],
   ['le haricot', 'une dicotylédone'], ["l'arachide", 'une dicotylédone'], ['le manguier', 'une dicotylédone'],
   ['le cacaoyer', 'une dicotylédone'], ['le manioc', 'une dicotylédone'], ['la tomate', 'une dicotylédone'],
 ];

@@ -6,7 +6,7 @@ export const subject = 'SVT';
 const Q = (question, answers, explanation) => ({ question, answers, explanation });
 
 const RESPI = [
-  ['le tilapia', 'des branchies'], ['le crabe', 'des branchies'], ['le têtard', 'des branchies'], ['la crevette', 'des branchies'],
+  ['le tilapia', 'des branchies'], ['le crabe', 'des branchies'], ['le requin', 'des branchies'], ['la crevette', 'des branchies'],
   ['le criquet', 'des trachées'], ['la mouche', 'des trachées'], ['le papillon', 'des trachées'],
   ['la chèvre', 'des poumons'], ['le dauphin', 'des poumons'], ['la poule', 'des poumons'], ['le crocodile', 'des poumons'],
   ['le ver de terre', 'la peau'],

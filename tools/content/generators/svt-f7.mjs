@@ -32,7 +32,7 @@ export function topics() {
       questions: [
         ...facts(703, MALADIES, [
           { q: (r) => `Quel est l'agent responsable ${du(r.m)} ?`, key: 'agent', note: cause },
-          { q: (r) => `Quel est le principal moyen de prévention ${du(r.m)} ?`, key: 'p', note: cause, alsoRight: (r) => (['le choléra', 'la fièvre typhoïde'].includes(r.m) ? ['la vaccination'] : r.m === 'l\'hépatite B' ? ['le préservatif et la fidélité'] : []) },
+          { q: (r) => `Quel est le principal moyen de prévention ${du(r.m)} ?`, key: 'p', note: cause, alsoRight: (r) => (['le choléra', 'la fièvre typhoïde', 'le paludisme'].includes(r.m) ? ['la vaccination'] : r.m === 'l\'hépatite B' ? ['le préservatif et la fidélité'] : r.m === 'la fièvre jaune' ? ['la moustiquaire imprégnée d\'insecticide'] : []) },
         ]),
         Q('Qu\'est-ce qu\'une endémie ?', ['Une maladie présente en permanence dans une région', 'Une maladie qui touche le monde entier en même temps', 'Une maladie disparue', 'Une maladie héréditaire'], 'Le paludisme est endémique au Cameroun.'),
         Q('Quelle est la différence entre épidémie et pandémie ?', ['La pandémie s\'étend à plusieurs continents', 'L\'épidémie touche toute la planète', 'Il n\'y a aucune différence', 'La pandémie ne touche qu\'un village'], 'Une épidémie touche beaucoup de personnes d\'une région en peu de temps.'),

@@ -128,7 +128,7 @@ export function topics() {
       questions: [
         Q('Sur quel continent se trouvent les plus anciens fossiles de la lignée humaine ?', ['L\'Afrique', 'L\'Europe', 'L\'Amérique', 'L\'Océanie'], 'L\'Afrique est le berceau de l\'humanité.'),
         Q('Dans quel pays voisin du Cameroun a été découvert Toumaï, l\'un des plus anciens représentants présumés de la lignée humaine ?', ['Le Tchad', 'Le Gabon', 'Le Nigeria', 'La Guinée équatoriale'], 'Il est daté d\'environ 7 millions d\'années.'),
-        Q('Quel fossile célèbre, découvert en Éthiopie en 1974, est une australopithèque ?', ['Lucy', 'Toumaï', 'L\'homme de Néandertal', 'Archaeopteryx'], 'Elle est datée d\'environ 3,2 millions d\'années.'),
+        Q('Quel fossile célèbre, découvert en Éthiopie en 1974, est un australopithèque ?', ['Lucy', 'Toumaï', 'L\'homme de Néandertal', 'Archaeopteryx'], 'Elle est datée d\'environ 3,2 millions d\'années.'),
         Q('Quel caractère du squelette traduit la bipédie ?', ['Un trou occipital placé sous le crâne', 'Des bras plus longs que les jambes', 'Un gros orteil opposable', 'Un bassin long et étroit'], 'La tête est ainsi en équilibre au sommet de la colonne vertébrale.'),
         Q('L\'Homme descend-il du chimpanzé ?', ['Non, ils partagent un ancêtre commun', 'Oui, directement', 'Oui, depuis 10 000 ans', 'Ils n\'ont aucune parenté'], 'Les deux lignées se sont séparées il y a environ 7 millions d\'années.'),
         Q('Quelle espèce du genre Homo est associée aux premiers outils taillés et dont le nom signifie « habile » ?', ['Homo habilis', 'Homo sapiens', 'Homo neanderthalensis', 'Homo erectus'], 'Ce nom rappelle les outils qui lui ont été attribués.'),

@@ -106,7 +106,7 @@ function monoTopic(r, rows, types, seedNote) {
       const key = N / 4;
       qs.push({
         question: `${base} La F2 compte ${num(N)} individus. Combien d'individus ${R} peut-on attendre ?`,
-        answers: [num(key), ...distinct(r, [N / 2, (3 * N) / 4, N / 8, N / 16], 3, [key]).map(num)],
+        answers: [num(key), ...distinct(r, [N / 2, (3 * N) / 4, N / 8, N / 16].filter(Number.isInteger), 3, [key]).map(num)],
         explanation: `En F2, 1/4 des individus sont ${R} (génotype ${geno(row.sym, 'aa')}) : ${num(N)} ÷ 4 = ${num(key)}.`,
         check: { k: 'count', set: 'mono', row: i, g: ['Aa', 'Aa'], N, which: 1 },
       });
@@ -132,7 +132,7 @@ function monoTopic(r, rows, types, seedNote) {
         question: text,
         answers: [key, ...distinct(r, [cross(row.sym, 'AA', 'aa'), cross(row.sym, 'AA', 'Aa'), cross(row.sym, 'Aa', 'Aa'), cross(row.sym, 'Aa', 'aa')], 3, [key])],
         explanation: three
-          ? `Environ 3/4 – 1/4 : c'est la répartition d'un croisement entre deux hétérozygotes ; des parents ${R} ne peuvent naître que si chacun porte l'allèle ${row.sym[1]}.`
+          ? `Environ 3/4 – 1/4 : c'est la répartition d'un croisement entre deux hétérozygotes ; des descendants ${R} ne peuvent naître que si chaque parent porte l'allèle ${row.sym[1]}.`
           : `Environ 1/2 – 1/2 : c'est un test-cross ; le parent ${D} est hétérozygote, sinon tous les descendants seraient ${D}.`,
         check: { k: 'infer', set: 'mono', row: i, d, r: rcount, ph: three ? ['D', 'D'] : ['D', 'R'] },
       });
@@ -193,14 +193,14 @@ function diTopic(r) {
     const n1 = (N * 9) / 16, n3 = (N * 3) / 16, n0 = N / 16;
     qs.push({
       question: `${base} Sur ${num(N)} individus de F2, combien peut-on attendre d'individus ${dD} ?`,
-      answers: [num(n3), ...distinct(r, [n1, n0, N / 4, N / 2], 3, [n3]).map(num)],
+      answers: [num(n3), ...distinct(r, [n1, n0, N / 4, N / 2].filter(Number.isInteger), 3, [n3]).map(num)],
       explanation: `Phénotype ${dD} : 1/4 × 3/4 = 3/16 de la F2, soit ${num(N)} × 3/16 = ${num(n3)}.`,
       check: { k: 'dicount', row: i, g: ['AaBb', 'AaBb'], ph: [1, 0], N },
     });
     const M = [200, 400, 600, 800, 1000][Math.floor(r() * 5)];
     qs.push({
       question: `${base} Un test-cross de la F1 donne ${num(M)} descendants. Combien peut-on attendre d'individus ${dd} ?`,
-      answers: [num(M / 4), ...distinct(r, [M / 16, M / 2, (M * 9) / 16, M / 8], 3, [M / 4]).map(num)],
+      answers: [num(M / 4), ...distinct(r, [M / 16, M / 2, (M * 9) / 16, M / 8, (M * 3) / 4].filter(Number.isInteger), 3, [M / 4]).map(num)],
       explanation: `Le test-cross d'un double hétérozygote à gènes indépendants donne quatre phénotypes à 1/4 chacun : ${num(M)} ÷ 4 = ${num(M / 4)}.`,
       check: { k: 'dicount', row: i, g: ['AaBb', 'aabb'], ph: [1, 1], N: M },
     });
@@ -514,7 +514,7 @@ export function topics() {
       questions: [...chromoQuestions(r, ['pro', 'met', 'ana', 'dau', 'gam', 'biv', 'm1', 'an1', 'an2', 'zyg'], species),
         ...[23, 4, 7, 10, 3].map((n) => ({
           question: `Par le seul brassage interchromosomique, combien de combinaisons de chromosomes différentes peut produire une espèce à ${n} paires de chromosomes ?`,
-          answers: [`2<sup>${n}</sup>`, `${2 * n}`, `${n}<sup>2</sup>`, `2<sup>${2 * n}</sup>`],
+          answers: [`2<sup>${n}</sup>`, `${2 * n}`, n * n === 2 ** n ? `${n}` : `${n}<sup>2</sup>`, `2<sup>${2 * n}</sup>`],
           explanation: `Pour chaque paire, l'un ou l'autre homologue part dans le gamète, indépendamment des autres paires : 2 × 2 × … (${n} fois) = 2<sup>${n}</sup>.`,
           check: { k: 'comb', n },
         }))],
