@@ -37,8 +37,8 @@ const GUERRE_FROIDE = {
   terms: [
     ['rideau de fer', 'la frontière qui séparait l\'Europe de l\'Ouest des pays communistes de l\'Est'],
     ['endiguement', 'la politique américaine visant à empêcher l\'extension du communisme'],
-    ['coexistence pacifique', 'la politique de compétition sans guerre entre les deux Grands, après 1953'],
-    ['détente', 'la période de baisse des tensions entre les deux Grands dans les années 1960-1970'],
+    ['coexistence pacifique', 'la politique proposée par Khrouchtchev après 1953 : rivaliser avec les États-Unis sans leur faire la guerre'],
+    ['détente', 'la période de dialogue et d\'accords de limitation des armements entre les deux Grands, de 1963 à 1975 environ'],
     ['équilibre de la terreur', 'la paix imposée par la peur d\'une destruction nucléaire mutuelle'],
     ['démocratie populaire', 'le régime communiste des pays d\'Europe de l\'Est contrôlés par l\'URSS'],
     ['perestroïka', 'la politique de restructuration de l\'économie soviétique lancée par Gorbatchev'],
