@@ -34,7 +34,7 @@ function timeTopic() {
       check: { kind: 'century', year: y },
     });
   }
-  for (const y of [-3100, -2560, -1250, -814, -332, -146, -30, -218, -490, -753]) {
+  for (const y of [-1550, -2560, -1250, -814, -332, -146, -30, -218, -490, -753]) {
     const c = centuryOf(y);
     qs.push({
       question: `En quel siècle se situe l'année ${yearText(y)} ?`,
@@ -57,7 +57,7 @@ function timeTopic() {
     const r = roman(n);
     qs.push({
       question: `Comment écrit-on le nombre ${n} en chiffres romains ?`,
-      answers: [r, roman(n + 1), roman(n - 1), n === 4 ? 'IIII' : n === 9 ? 'VIIII' : n === 40 ? 'XXXX' : roman(n + 10)],
+      answers: [r, roman(n + 1), roman(n - 1), n === 4 ? 'VI' : n === 9 ? 'XI' : n === 40 ? 'LX' : roman(n + 10)],
       explanation: `I = 1, V = 5, X = 10, L = 50 ; un chiffre placé avant un chiffre plus grand se retranche : ${n} s'écrit ${r}.`,
       check: { kind: 'roman', n },
     });
@@ -199,7 +199,7 @@ const TOPICS = [
       ['Quel peuple ancien des rives du lac Tchad est connu pour ses objets en terre cuite et en bronze ?', 'Les Sao', ['Les Nok', 'Les Égyptiens', 'Les Phéniciens'], 'On retrouve des vestiges sao dans l\'Extrême-Nord du Cameroun et au Tchad.'],
       ['Comment appelle-t-on la longue migration des peuples de langue bantoue partie de la région de la frontière entre le Cameroun et le Nigeria ?', 'L\'expansion bantoue', ['La traite atlantique', 'Le commerce transsaharien', 'L\'hégire'], 'Les peuples bantous se sont répandus en plusieurs millénaires dans toute l\'Afrique centrale, orientale et australe.'],
       ['Dans quel massif du Sahara algérien trouve-t-on de très nombreuses peintures rupestres ?', 'Le Tassili n\'Ajjer', ['Le mont Cameroun', 'Le Kilimandjaro', 'Les monts Mandara'], 'Ces peintures représentent des troupeaux, des chasseurs et des animaux de savane.'],
-      ['Que nous apprennent les peintures rupestres du Sahara montrant des girafes, des hippopotames et des bœufs ?', 'Que le Sahara était autrefois plus humide et verdoyant', ['Que le Sahara a toujours été un désert', 'Que les hommes vivaient dans la mer', 'Que les girafes vivaient dans la neige'], 'Le Sahara s\'est asséché progressivement à partir d\'environ 5 000 ans avant notre ère.'],
+      ['Que nous apprennent les peintures rupestres du Sahara montrant des girafes, des hippopotames et des bœufs ?', 'Que le Sahara était autrefois plus humide et verdoyant', ['Que le Sahara a toujours été un désert', 'Que les hommes vivaient dans la mer', 'Que les girafes vivaient dans la neige'], 'Le Sahara s\'est asséché progressivement à partir d\'il y a environ 6 000 ans.'],
       ['Comment appelle-t-on les peuples de la forêt du Cameroun, comme les Baka, qui vivaient surtout de chasse et de cueillette ?', 'Les Pygmées', ['Les Peuls', 'Les Sao', 'Les Arabes Choa'], 'Ils sont considérés comme les plus anciens habitants de la forêt d\'Afrique centrale.'],
       ['Quelle australopithèque, surnommée d\'après une chanson des Beatles, a été découverte en 1974 ?', 'Lucy', ['Toumaï', 'Homo habilis', 'Homo sapiens'], 'Son squelette, complet à environ 40 %, a environ 3,2 millions d\'années.'],
       ['Dans quel pays se trouve la grotte de Lascaux, célèbre pour ses peintures préhistoriques ?', 'La France', ['Le Cameroun', 'L\'Égypte', 'Le Tchad'], 'Ses peintures d\'animaux ont environ 17 000 ans.'],

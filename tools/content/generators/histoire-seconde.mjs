@@ -85,7 +85,7 @@ const ROME = {
   facts: [
     ['Quelle langue parlaient les Romains ?', 'Le latin', ['Le grec uniquement', 'L\'araméen', 'Le phénicien'], 'Le français, l\'italien, l\'espagnol et le portugais sont issus du latin.'],
     ['Quel monument de Rome accueillait les combats de gladiateurs ?', 'Le Colisée', ['Le Parthénon', 'Le Panthéon', 'Le forum'], 'Cet amphithéâtre pouvait recevoir environ 50 000 spectateurs.'],
-    ['Quelle province romaine d\'Afrique correspondait au territoire de l\'ancienne Carthage ?', 'La province d\'Afrique', ['La Gaule', 'La Bretagne', 'L\'Égypte'], 'Le nom « Afrique » vient de cette province romaine.'],
+    ['Quelle province romaine d\'Afrique correspondait au territoire de l\'ancienne Carthage ?', 'La province d\'Afrique', ['La Gaule', 'La Bretagne', 'L\'Égypte'], 'Le nom de cette province, « Africa », a ensuite été étendu à tout le continent.'],
     ['Quelle ville est devenue la capitale de l\'Empire romain d\'Orient ?', 'Constantinople', ['Rome', 'Alexandrie', 'Athènes'], 'Fondée par Constantin sur le site de Byzance, c\'est l\'actuelle Istanbul.'],
   ],
 };
@@ -178,7 +178,7 @@ const NATIONALITES = {
     [1871, 'la proclamation de l\'Empire allemand à Versailles'],
   ],
   people: [
-    ['Metternich', 'le chancelier autrichien qui a dominé le congrès de Vienne'],
+    ['Metternich', 'le ministre autrichien des Affaires étrangères qui a dominé le congrès de Vienne'],
     ['Cavour', 'le ministre du Piémont qui a préparé l\'unité italienne'],
     ['Garibaldi', 'le révolutionnaire qui a conquis la Sicile et Naples avec ses « Chemises rouges »'],
     ['Victor-Emmanuel II', 'le premier roi de l\'Italie unifiée'],
