@@ -87,7 +87,7 @@ const mSysWord = (R) => {
   const x = R.int(5, 40); const y = R.int(5, 40); const px = R.pick([100, 150, 200, 250]); const py = R.pick([300, 400, 500, 600]);
   return { question: `Une coopérative de _town_ a vendu ${x + y} paquets, les uns à ${px} _currency_, les autres à ${py} _currency_, pour une recette de ${fr(x * px + y * py)} _currency_. Combien de paquets à ${px} _currency_ a-t-elle vendus ?`,
     answers: [String(x), String(y), String(x + 1), String(Math.round((x * px + y * py) / (px + py)))],
-    explanation: `Avec a paquets à ${px} et b paquets à ${py} : a + b = ${x + y} et ${px}a + ${py}b = ${fr(x * px + y * py)}. En remplaçant b = ${x + y} − a : ${px - py}a = ${fr(x * px + y * py - py * (x + y))}, donc a = ${x}.`,
+    explanation: `Avec a paquets à ${px} et b paquets à ${py} : a + b = ${x + y} et ${px}a + ${py}b = ${fr(x * px + y * py)}. En remplaçant b = ${x + y} − a : ${fr(px - py)}a = ${fr(x * px + y * py - py * (x + y))}, donc a = ${x}.`,
     check: { k: 'sys2', n: x + y, px, py, tot: x * px + y * py } };
 };
 const mSys = (R) => {
@@ -121,6 +121,7 @@ const mGraphExt = (R) => {
 const mGraphCount = (R) => {
   const P = parabola(R); const m = R.int(-4, 4);
   const n = m === P.k ? 1 : (m - P.k) * P.a > 0 ? 2 : 0;
+  if (n === 2 && Math.abs(P.h) + Math.sqrt((m - P.k) / P.a) > 4.5) return null; // both crossings inside the drawn window
   return { question: `La courbe 𝒞 représente la fonction ${P.n}. Combien l'équation ${P.n}(x) = ${fr(m)} a-t-elle de solutions ?`, answers: [String(n), ...['0', '1', '2', '3'].filter((s) => s !== String(n))],
     explanation: `On trace la droite horizontale y = ${fr(m)} et on compte ses points d'intersection avec 𝒞 : ${n}.`, check: { k: 'parab', ...strip(P), m, w: 'count' }, svg: graph(gOpts(P.f)) };
 };
@@ -146,7 +147,7 @@ const mTrinome = (R) => {
     return { question: `Quelles sont les racines de ${poly([a, b, c])} ?`, answers: [lo === hi ? `${fr(lo)} (racine double)` : `${fr(lo)} et ${fr(hi)}`, lo === hi ? `${fr(-lo)} (racine double)` : `${fr(-hi)} et ${fr(-lo)}`, `${fr(lo - 1)} et ${fr(hi + 1)}`, 'Aucune racine réelle'],
       explanation: `Δ = ${fr(delta)} ; x = (−b ± √Δ) ÷ 2a donne ${lo === hi ? `une racine double ${fr(lo)}` : `${fr(lo)} et ${fr(hi)}`}.`, check: { k: 'racines', a, b, c } };
   }
-  const h = -b / (2 * a); const k = c - (b * b) / (4 * a); if (!Number.isInteger(2 * h) || !Number.isInteger(4 * k)) return null;
+  const h = -b / (2 * a); const k = c - (b * b) / (4 * a); if (!Number.isInteger(h) || !Number.isInteger(k) || h === 0 || c === 0) return null;
   return { question: `Quelle est la forme canonique de ${poly([a, b, c])} ?`, answers: [`${a === 1 ? '' : a === -1 ? '−' : fr(a)}(x ${term(-h)})² ${term(k)}`.replace(' + 0', '').replace(' − 0', ''), `${a === 1 ? '' : a === -1 ? '−' : fr(a)}(x ${term(h)})² ${term(k)}`.replace(' + 0', ''), `${a === 1 ? '' : a === -1 ? '−' : fr(a)}(x ${term(-h)})² ${term(-k)}`.replace(' + 0', ''), `(x ${term(-h)})² ${term(c)}`],
     explanation: `α = −b/(2a) = ${fr(h)} et β = f(α) = ${fr(k)} : f(x) = a(x − α)² + β.`, check: { k: 'canon', a, b, c } };
 };
@@ -216,7 +217,7 @@ const mColin = (R) => {
 const mBary2 = (R) => {
   const a = R.int(1, 5); const b = R.int(1, 5); if (a === b) return null; const sgn = R.rng() < 0.3 ? -1 : 1; const bb = sgn * b; if (a + bb === 0) return null;
   return { question: `G est le barycentre des points pondérés (A ; ${fr(a)}) et (B ; ${fr(bb)}). Quelle égalité vectorielle donne la position de G ?`, answers: [`AG = ${frac(bb, a + bb)} AB`, `AG = ${frac(a, a + bb)} AB`, `AG = ${frac(a + bb, bb)} AB`, `AG = ${frac(bb, a)} AB`],
-    explanation: `${fr(a)} GA + ${par(bb)} GB = 0 donne (${fr(a + bb)}) AG = ${fr(bb)} AB, donc AG = ${frac(bb, a + bb)} AB (vecteurs).`, check: { k: 'bary2', a, b: bb } };
+    explanation: `${fr(a)} GA + ${par(bb)} GB = 0 donne ${fr(a + bb)} AG = ${fr(bb)} AB, donc AG = ${frac(bb, a + bb)} AB (vecteurs).`, check: { k: 'bary2', a, b: bb } };
 };
 const mBary3 = (R) => {
   const P = [[R.int(-5, 5), R.int(-5, 5)], [R.int(-5, 5), R.int(-5, 5)], [R.int(-5, 5), R.int(-5, 5)]]; const w = [R.int(1, 4), R.int(1, 4), R.int(1, 4)]; const W = w[0] + w[1] + w[2];
@@ -230,7 +231,7 @@ const mBary3 = (R) => {
 // Statistics, sequences, probabilities
 // ---------------------------------------------------------------------------
 const mFreq = (R) => {
-  const vals = ['0', '1', '2', '3', '4']; const eff = vals.map(() => R.int(1, 12)); const N = eff.reduce((s, x) => s + x, 0); const i = R.int(0, 4);
+  const vals = ['0', '1', '2', '3', '4']; const eff = vals.map(() => R.int(2, 12)); const N = eff.reduce((s, x) => s + x, 0); const i = R.int(0, 4);
   if ((eff[i] * 100) % N) return null;
   return { question: `On a demandé à ${N} élèves de _town_ leur nombre de frères et sœurs : ${vals.map((v, j) => `${v} (${eff[j]} élèves)`).join(', ')}. Quelle est la fréquence, en pourcentage, de la valeur ${vals[i]} ?`,
     answers: [`${fr((eff[i] * 100) / N)} %`, `${eff[i]} %`, `${fr((eff[i] * 100) / N + 5)} %`, `${fr(100 - (eff[i] * 100) / N)} %`], explanation: `Fréquence = effectif ÷ effectif total = ${eff[i]} ÷ ${N} = ${fr(eff[i] / N)}, soit ${fr((eff[i] * 100) / N)} %.`, check: { k: 'freq', e: eff[i], N } };
@@ -280,7 +281,7 @@ const mDenombr = (R) => {
   const w = R.int(0, 2); const n = R.int(4, 9); const p = R.int(2, Math.min(4, n - 1));
   const fact = (k) => (k <= 1 ? 1 : k * fact(k - 1)); const A = fact(n) / fact(n - p); const C = A / fact(p);
   if (w === 0) return { question: `De combien de façons peut-on ranger ${n} livres différents sur une étagère ?`, answers: [fr(fact(n)), fr(n * n), fr(fact(n - 1)), fr(2 ** n)], explanation: `Ce sont les permutations de ${n} objets : ${n}! = ${fr(fact(n))}.`, check: { k: 'fact', n } };
-  if (w === 1) return { question: `Un club de ${n} membres doit élire un président, un secrétaire${p > 2 ? ' et un trésorier' : ''}${p > 3 ? ' puis un commissaire aux comptes' : ''} (postes différents, cumul interdit). Combien de bureaux possibles ?`, answers: [fr(A), fr(C), fr(n ** p), fr(n * p)], explanation: `L'ordre compte et sans répétition : arrangements A(${n}, ${p}) = ${fr(A)}.`, check: { k: 'arr', n, p } };
+  if (w === 1) return { question: `Un club de ${n} membres doit élire ${['un président et un secrétaire', 'un président, un secrétaire et un trésorier', 'un président, un secrétaire, un trésorier et un commissaire aux comptes'][p - 2]} (postes différents, cumul interdit). Combien de bureaux sont possibles ?`, answers: [fr(A), fr(C), fr(n ** p), fr(n * p)], explanation: `L'ordre compte et sans répétition : arrangements A(${n}, ${p}) = ${fr(A)}.`, check: { k: 'arr', n, p } };
   return { question: `De combien de façons peut-on choisir ${p} élèves parmi ${n} pour former une équipe (sans ordre) ?`, answers: [fr(C), fr(A), fr(n * p), fr(C + n)], explanation: `L'ordre ne compte pas : C(${n}, ${p}) = ${n}! ÷ (${p}! × ${n - p}!) = ${fr(C)}.`, check: { k: 'comb', n, p } };
 };
 
