@@ -18,6 +18,8 @@ const cplx = (a, b) => {
   if (a === 0) return b < 0 ? `−${im}` : im;
   return `${fr(a)} ${b < 0 ? '−' : '+'} ${im}`;
 };
+// x = (1/a) ln k, written "(1/3) ln 5", "−(1/3) ln 5", "ln 5", "−ln 5".
+const expLn = (a, k) => `${a < 0 ? '−' : ''}${Math.abs(a) === 1 ? '' : `(1/${Math.abs(a)}) `}ln ${k}`;
 const fact = (k) => (k <= 1 ? 1 : k * fact(k - 1));
 const C = (n, p) => fact(n) / (fact(p) * fact(n - p));
 
@@ -117,7 +119,7 @@ const LOGS = [
   },
   (R) => {
     const n = R.int(-6, 9); const w = R.int(0, 1);
-    return w === 0 ? { question: `Combien vaut ln(e<sup>${n}</sup>) ?`, answers: [fr(n), `e<sup>${n}</sup>`, fr(n + 1), fr(-n || 1)], explanation: 'ln et exp sont réciproques : ln(eˣ) = x.', check: { k: 'lnexp', n } }
+    return w === 0 ? { question: `Combien vaut ln(e<sup>${fr(n)}</sup>) ?`, answers: [fr(n), `e<sup>${fr(n)}</sup>`, fr(n + 1), fr(-n || 1)], explanation: 'ln et exp sont réciproques : ln(eˣ) = x.', check: { k: 'lnexp', n } }
       : { question: `Combien vaut e<sup>${n < 0 ? '−' : ''}ln ${Math.abs(n) + 2}</sup> ?`, answers: [n < 0 ? `1/${Math.abs(n) + 2}` : fr(Math.abs(n) + 2), n < 0 ? fr(Math.abs(n) + 2) : `1/${Math.abs(n) + 2}`, fr(-(Math.abs(n) + 2)), `e<sup>${Math.abs(n) + 2}</sup>`], explanation: `e<sup>ln a</sup> = a${n < 0 ? ' et e<sup>−ln a</sup> = 1/a' : ''}.`, check: { k: 'expln', v: Math.abs(n) + 2, neg: n < 0 } };
   },
 ];
@@ -133,7 +135,7 @@ const EXPS = [
   },
   (R) => {
     const k = R.int(2, 12); const a = R.nz(-3, 3);
-    return { question: `Quelle est la solution de l'équation e<sup>${affine(a, 0)}</sup> = ${k} ?`, answers: [`x = ${a === 1 ? '' : `(1/${fr(a)}) `}ln ${k}`.replace('(1/−1) ', '−'), `x = ${a === 1 ? '' : `${fr(a)} `}ln ${k}`.replace('−1 ', '−') === `x = ${a === 1 ? '' : `(1/${fr(a)}) `}ln ${k}`.replace('(1/−1) ', '−') ? `x = e<sup>${k}</sup>` : `x = ${a === 1 ? '' : `${fr(a)} `}ln ${k}`.replace('−1 ', '−'), `x = e<sup>${k}</sup>`, `x = ${k}/${fr(a)}`],
+    return { question: `Quelle est la solution de l'équation e<sup>${affine(a, 0)}</sup> = ${k} ?`, answers: [`x = ${expLn(a, k)}`, a === 1 || a === -1 ? `x = ${a < 0 ? '' : '−'}ln ${k}` : `x = ${fr(a)} ln ${k}`, `x = e<sup>${k}</sup>`, `x = ${k}/${par(a)}`],
       explanation: `En prenant le logarithme : ${affine(a, 0)} = ln ${k}, donc x = ${a === 1 ? 'ln ' + k : `ln ${k} ÷ ${par(a)}`}.`, check: { k: 'expeqk', a, k2: k } };
   },
   (R) => {
@@ -236,7 +238,7 @@ const BINOM = [
   },
   (R) => {
     const xs = [R.int(-3, 0), R.int(1, 3), R.int(4, 8)]; const ps = R.pick([[0.2, 0.5, 0.3], [0.1, 0.6, 0.3], [0.25, 0.25, 0.5], [0.4, 0.4, 0.2], [0.3, 0.3, 0.4]]); const E = xs.reduce((s, x, i) => s + x * ps[i], 0);
-    return { question: `Une variable aléatoire X prend les valeurs ${xs.join(' ; ')} avec les probabilités ${ps.map((x) => fr(x)).join(' ; ')}. Quelle est son espérance ?`, answers: [fr(E), fr(xs.reduce((s, x) => s + x, 0) / 3, 2), fr(E + 1), fr(xs.reduce((s, x, i) => s + x * x * ps[i], 0))], explanation: `E(X) = Σ xᵢ pᵢ = ${xs.map((x, i) => `${par(x)} × ${fr(ps[i])}`).join(' + ')} = ${fr(E)}.`, check: { k: 'esp', xs, ps } };
+    return { question: `Une variable aléatoire X prend les valeurs ${xs.map((x) => fr(x)).join(' ; ')} avec les probabilités ${ps.map((x) => fr(x)).join(' ; ')}. Quelle est son espérance ?`, answers: [fr(E), fr(xs.reduce((s, x) => s + x, 0) / 3, 2), fr(E + 1), fr(xs.reduce((s, x, i) => s + x * x * ps[i], 0))], explanation: `E(X) = Σ xᵢ pᵢ = ${xs.map((x, i) => `${par(x)} × ${fr(ps[i])}`).join(' + ')} = ${fr(E)}.`, check: { k: 'esp', xs, ps } };
   },
   (R) => {
     const n = R.int(3, 8); const p = R.pick([0.5, 0.1, 0.2]);
@@ -305,17 +307,17 @@ const ARITH = [
 const STATS2 = [
   (R) => {
     const n = 4; const xs = Array.from({ length: n }, (_, i) => i * R.int(1, 3) + R.int(1, 5)); const ys = xs.map(() => R.int(2, 20)); const mx = xs.reduce((s, x) => s + x, 0) / n; const my = ys.reduce((s, x) => s + x, 0) / n;
-    return { question: `Quelles sont les coordonnées du point moyen G de la série (x ; y) : ${xs.map((x, i) => `(${x} ; ${ys[i]})`).join(', ')} ?`, answers: [`G(${fr(mx)} ; ${fr(my)})`, `G(${fr(my)} ; ${fr(mx)})`, `G(${fr(mx * n)} ; ${fr(my * n)})`, `G(${fr((xs[0] + xs[n - 1]) / 2)} ; ${fr((ys[0] + ys[n - 1]) / 2 + 0.5)})`], explanation: `x̄ = ${fr(mx)} (moyenne des x) et ȳ = ${fr(my)} (moyenne des y).`, check: { k: 'gmoy', xs, ys } };
+    return { question: `Quelles sont les coordonnées du point moyen G de la série (x ; y) : ${xs.map((x, i) => `(${fr(x)} ; ${fr(ys[i])})`).join(', ')} ?`, answers: [`G(${fr(mx)} ; ${fr(my)})`, `G(${fr(my)} ; ${fr(mx)})`, `G(${fr(mx * n)} ; ${fr(my * n)})`, `G(${fr((xs[0] + xs[n - 1]) / 2)} ; ${fr((ys[0] + ys[n - 1]) / 2 + 0.5)})`], explanation: `x̄ = ${fr(mx)} (moyenne des x) et ȳ = ${fr(my)} (moyenne des y).`, check: { k: 'gmoy', xs, ys } };
   },
   (R) => {
     const n = 5; const xs = [1, 2, 3, 4, 5]; const a = R.nz(-3, 4); const b = R.int(-5, 10); const noise = [0, 1, -1, 1, -1].map((e) => e * R.int(0, 1)); const ys = xs.map((x, i) => a * x + b + noise[i]);
     const mx = 3; const my = ys.reduce((s, y) => s + y, 0) / n; const cov = xs.reduce((s, x, i) => s + (x - mx) * (ys[i] - my), 0) / n; const vx = 2;
-    return { question: `Pour la série (x ; y) : ${xs.map((x, i) => `(${x} ; ${ys[i]})`).join(', ')}, quelle est la covariance cov(x, y) ?`, answers: [fr(cov), fr(cov / vx), fr(cov * n), fr(-cov || 1)], explanation: `x̄ = 3, ȳ = ${fr(my)} ; cov(x, y) = moyenne des (xᵢ − x̄)(yᵢ − ȳ) = ${fr(cov)}.`, check: { k: 'cov', xs, ys } };
+    return { question: `Pour la série (x ; y) : ${xs.map((x, i) => `(${fr(x)} ; ${fr(ys[i])})`).join(', ')}, quelle est la covariance cov(x, y) ?`, answers: [fr(cov), fr(cov / vx), fr(cov * n), fr(-cov || 1)], explanation: `x̄ = 3, ȳ = ${fr(my)} ; cov(x, y) = moyenne des (xᵢ − x̄)(yᵢ − ȳ) = ${fr(cov)}.`, check: { k: 'cov', xs, ys } };
   },
   (R) => {
     const xs = [1, 2, 3, 4, 5]; const a = R.nz(-3, 4); const b = R.int(-5, 10); const noise = [0, 1, -1, 1, -1].map((e) => e * R.int(0, 1)); const ys = xs.map((x, i) => a * x + b + noise[i]);
     const my = ys.reduce((s, y) => s + y, 0) / 5; const cov = xs.reduce((s, x, i) => s + (x - 3) * (ys[i] - my), 0) / 5; const m = cov / 2; const p = my - m * 3;
-    return { question: `Pour la série (x ; y) : ${xs.map((x, i) => `(${x} ; ${ys[i]})`).join(', ')}, quelle est la droite de régression de y en x (méthode des moindres carrés) ?`, answers: [`y = ${affine(m, p)}`, `y = ${affine(m, my)}`, `y = ${affine(cov, p)}`, `y = ${affine(-m, p)}`], explanation: `a = cov(x, y)/V(x) = ${fr(cov)}/2 = ${fr(m)} et b = ȳ − a x̄ = ${fr(my)} − ${par(m)} × 3 = ${fr(p)}.`, check: { k: 'reg', xs, ys } };
+    return { question: `Pour la série (x ; y) : ${xs.map((x, i) => `(${fr(x)} ; ${fr(ys[i])})`).join(', ')}, quelle est la droite de régression de y en x (méthode des moindres carrés) ?`, answers: [`y = ${affine(m, p)}`, `y = ${affine(m, my)}`, `y = ${affine(cov, p)}`, `y = ${affine(-m, p)}`], explanation: `a = cov(x, y)/V(x) = ${fr(cov)}/2 = ${fr(m)} et b = ȳ − a x̄ = ${fr(my)} − ${par(m)} × 3 = ${fr(p)}.`, check: { k: 'reg', xs, ys } };
   },
 ];
 
@@ -377,7 +379,7 @@ export function solve(c) {
     case 'expln': return c.neg ? `1/${c.v}` : fr(Math.round(Math.exp(Math.log(c.v))));
     case 'expmul': return `e<sup>${fr(Math.round(Math.log(Math.exp(c.a) * Math.exp(c.b))))}</sup>`;
     case 'expeq1': return `x = ${asFraction(-c.b / c.a)}`;
-    case 'expeqk': return c.a === 1 ? `x = ln ${c.k2}` : c.a === -1 ? `x = −ln ${c.k2}` : `x = (1/${fr(c.a)}) ln ${c.k2}`;
+    case 'expeqk': { const inv = 1 / c.a; const mag = Math.round(1 / Math.abs(inv)); return `x = ${inv < 0 ? '−' : ''}${mag === 1 ? '' : `(1/${mag}) `}ln ${c.k2}`; }
     case 'expineq': { const z = -c.b / c.a; const right = Math.exp(c.a * (z + 1) + c.b) > 1; return right !== c.neg ? `]${asFraction(z)} ; +∞[` : `]−∞ ; ${asFraction(z)}[`; }
     case 'cmul': return cplx(c.a * c.c - c.b * c.d, c.b * c.c + c.a * c.d);
     case 'mod': { const m2 = c.a * c.a + c.b * c.b; const r = Math.sqrt(m2); if (Number.isInteger(r)) return fr(r); for (let o = 10; o >= 1; o--) if (m2 % (o * o) === 0) return `${o === 1 ? '' : o}√${m2 / (o * o)}`; return '?'; }
