@@ -20,6 +20,13 @@ const cplx = (a, b) => {
 };
 // x = (1/a) ln k, written "(1/3) ln 5", "−(1/3) ln 5", "ln 5", "−ln 5".
 const expLn = (a, k) => `${a < 0 ? '−' : ''}${Math.abs(a) === 1 ? '' : `(1/${Math.abs(a)}) `}ln ${k}`;
+// e^c written "1", "e" or "e<sup>c</sup>"; the solution of ln(ax + b) = c (a > 0).
+const expTxt = (c) => (c === 0 ? '1' : c === 1 ? 'e' : `e<sup>${fr(c)}</sup>`);
+function lnSol(a, b, c) {
+  if (c === 0) return asFraction((1 - b) / a);
+  const top = b === 0 ? expTxt(c) : `${expTxt(c)} ${term(-b)}`;
+  return a === 1 ? top : `(${top})/${a}`;
+}
 const fact = (k) => (k <= 1 ? 1 : k * fact(k - 1));
 const C = (n, p) => fact(n) / (fact(p) * fact(n - p));
 
@@ -101,11 +108,9 @@ const LOGS = [
     return { question: `Écris ln ${fr(v)} en fonction de ln ${b}.`, answers: [`${n} ln ${b}`, `${v / b} ln ${b}`, `ln ${b} + ${n}`, `${n + 1} ln ${b}`], explanation: `${fr(v)} = ${b}<sup>${n}</sup> et ln(aⁿ) = n ln a : ln ${fr(v)} = ${n} ln ${b}.`, check: { k: 'lnpow', v, b } };
   },
   (R) => {
-    const a = R.nz(-4, 5); const b = R.int(-6, 6); const c = R.int(-3, 3);
-    const x = (Math.E ** c - b) / a; const txt = c === 0 ? asFraction((1 - b) / a) : `(e<sup>${c}</sup> ${term(-b)})/${fr(a)}`.replace(/\/1$/, '');
-    if (c !== 0 && a === 1) return null;
-    return { question: `Quelle est la solution de l'équation ln(${affine(a, b)}) = ${fr(c)} ?`, answers: [`x = ${txt}`, c === 0 ? `x = ${asFraction(-b / a)}` : `x = (${fr(c)} ${term(-b)})/${fr(a)}`, c === 0 ? `x = (e ${term(-b)})/${fr(a)}`.replace('/1', '') : `x = (e<sup>${-c}</sup> ${term(-b)})/${fr(a)}`, 'Pas de solution'],
-      explanation: `ln u = ${fr(c)} équivaut à u = e<sup>${c}</sup>${c === 0 ? ' = 1' : ''} (avec u > 0) : ${affine(a, b)} = ${c === 0 ? '1' : `e<sup>${c}</sup>`}, donc x = ${txt}.`, check: { k: 'lneq', a, b, c, x } };
+    const a = R.int(1, 5); const b = R.int(-6, 6); const c = R.int(-3, 3);
+    return { question: `Quelle est la solution de l'équation ln(${affine(a, b)}) = ${fr(c)} ?`, answers: [`x = ${lnSol(a, b, c)}`, `x = ${asFraction((c - b) / a)}`, `x = ${lnSol(a, b, -c) === lnSol(a, b, c) ? asFraction(-b / a) : lnSol(a, b, -c)}`, 'Pas de solution'],
+      explanation: `ln u = ${fr(c)} équivaut à u = ${expTxt(c)} (avec u > 0) : ${affine(a, b)} = ${expTxt(c)}, donc x = ${lnSol(a, b, c)}.`, check: { k: 'lneq', a, b, c } };
   },
   (R) => {
     const p = R.int(2, 9); const q = R.int(2, 9); if (p === q) return null; const w = R.int(0, 1);
@@ -371,7 +376,7 @@ export function solve(c) {
     case 'intexp': return `e<sup>${c.k2}</sup> − 1`;
     case 'moyf': return fr((c.m * c.k2 * c.k2 + c.b * c.k2) / c.k2);
     case 'lnpow': return `${Math.round(Math.log(c.v) / Math.log(c.b))} ln ${c.b}`;
-    case 'lneq': { if (c.c === 0) return `x = ${asFraction((1 - c.b) / c.a)}`; return `x = (e<sup>${c.c}</sup> ${term(-c.b)})/${fr(c.a)}`; }
+    case 'lneq': { if (Math.abs(Math.exp(c.c) - 1) < 1e-12) return `x = ${nearFrac((1 - c.b) / c.a)}`; const e = c.c === 1 ? 'e' : `e<sup>${fr(c.c)}</sup>`; return c.a === 1 ? `x = ${e} ${term(-c.b)}`.replace(' + 0', '') : `x = (${e} ${term(-c.b)})/${c.a}`.replace(' + 0)', ')'); }
     case 'lnsum': return `ln ${Math.round(Math.exp(Math.log(c.p) + Math.log(c.q)))}`;
     case 'lndiff': return `ln ${Math.round(Math.exp(Math.log(c.p * c.q) - Math.log(c.q)))}`;
     case 'lndom': { const z = -c.b / c.a; return c.a * (z + 1) + c.b > 0 ? `]${asFraction(z)} ; +∞[` : `]−∞ ; ${asFraction(z)}[`; }
