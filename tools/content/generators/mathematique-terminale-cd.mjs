@@ -27,6 +27,14 @@ function lnSol(a, b, c) {
   const top = b === 0 ? expTxt(c) : `${expTxt(c)} ${term(-b)}`;
   return a === 1 ? top : `(${top})/${a}`;
 }
+// A primitive of ax² + bx + c written with fractions: "(2/3)x³ − 2x² + 5x".
+function primTxt([a, b, c]) {
+  const parts = [[a, 3, '³'], [b, 2, '²'], [c, 1, '']].filter(([k]) => k !== 0).map(([k, d, e]) => {
+    const f = frac(Math.abs(k), d); const coef = f === '1' ? '' : f.includes('/') ? `(${f})` : f;
+    return [k < 0, `${coef}x${e}`];
+  });
+  return parts.map(([neg, t], i) => (i === 0 ? (neg ? `−${t}` : t) : `${neg ? '−' : '+'} ${t}`)).join(' ');
+}
 const fact = (k) => (k <= 1 ? 1 : k * fact(k - 1));
 const C = (n, p) => fact(n) / (fact(p) * fact(n - p));
 
@@ -86,17 +94,17 @@ const INTEGRALS = [
     const co = [R.int(-3, 3), R.int(-4, 4), R.int(-5, 5)]; if (co[0] === 0 && co[1] === 0) return null; const a = R.int(-2, 1); const b = a + R.int(1, 3);
     const F = (x) => (co[0] * x ** 3) / 3 + (co[1] * x ** 2) / 2 + co[2] * x; const v = F(b) - F(a);
     return { question: `Combien vaut l'intégrale de ${fr(a)} à ${fr(b)} de (${poly(co)}) dx ?`, answers: [asFraction(v), asFraction(v + co[2]), asFraction(-v || 1), asFraction(co[0] * (b * b - a * a) + co[1] * (b - a))],
-      explanation: `Une primitive est F(x) = ${poly([co[0] / 3, co[1] / 2, co[2], 0]).replace(/0,333333/g, '1/3')} ; l'intégrale vaut F(${fr(b)}) − F(${par(a)}) = ${asFraction(v)}.`.replace(/\d+,\d+x/g, (m) => m), check: { k: 'int', co, a, b } };
+      explanation: `Une primitive est F(x) = ${primTxt(co)} ; l'intégrale vaut F(${fr(b)}) − F(${fr(a)}) = ${asFraction(v)}.`, check: { k: 'int', co, a, b } };
   },
   (R) => {
     const n = R.int(2, 6); const a = R.nz(-5, 5);
-    return { question: `Quelle est la primitive sur ℝ de f(x) = ${fr(a * (n + 1))}x<sup>${n}</sup> qui s'annule en 0 ?`, answers: [`F(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}x<sup>${n + 1}</sup>`, `F(x) = ${fr(a * (n + 1) * n)}x<sup>${n - 1}</sup>`, `F(x) = ${fr(a * (n + 1))}x<sup>${n + 1}</sup>`, `F(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}x<sup>${n + 1}</sup> + 1`],
-      explanation: `Une primitive de xⁿ est x<sup>n+1</sup>/(n + 1) : ${fr(a * (n + 1))} × x<sup>${n + 1}</sup>/${n + 1} = ${fr(a)}x<sup>${n + 1}</sup>, nulle en 0.`, check: { k: 'prim', c: a * (n + 1), n } };
+    return { question: `Quelle est la primitive sur ℝ de f(x) = ${fr(a * (n + 1))}x<sup>${n}</sup> qui s'annule en 0 ?`, answers: [`F(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}x<sup>${n + 1}</sup>`, `F(x) = ${fr(a * (n + 1) * n)}x${n - 1 === 1 ? '' : `<sup>${n - 1}</sup>`}`, `F(x) = ${fr(a * (n + 1))}x<sup>${n + 1}</sup>`, `F(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}x<sup>${n + 1}</sup> + 1`],
+      explanation: `Une primitive de xⁿ est x<sup>n+1</sup>/(n + 1) : ${fr(a * (n + 1))} × x<sup>${n + 1}</sup>/${n + 1} = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}x<sup>${n + 1}</sup>, nulle en 0.`, check: { k: 'prim', c: a * (n + 1), n } };
   },
   (R) => {
     const k = R.int(1, 6); const which = R.int(0, 2);
     if (which === 0) return { question: `Combien vaut l'intégrale de 1 à e<sup>${k}</sup> de (1/x) dx ?`, answers: [fr(k), `e<sup>${k}</sup>`, fr(k - 1), `1/e<sup>${k}</sup>`], explanation: `Une primitive de 1/x sur ]0 ; +∞[ est ln x : ln(e<sup>${k}</sup>) − ln 1 = ${k}.`, check: { k: 'intln', k2: k } };
-    if (which === 1) return { question: `Combien vaut l'intégrale de 0 à ${k} de ${k > 1 ? '' : ''}e<sup>x</sup> dx ?`, answers: [`e<sup>${k}</sup> − 1`, `e<sup>${k}</sup>`, `e<sup>${k - 1}</sup>`, `1 − e<sup>${k}</sup>`], explanation: `[e<sup>x</sup>] de 0 à ${k} = e<sup>${k}</sup> − e<sup>0</sup> = e<sup>${k}</sup> − 1.`, check: { k: 'intexp', k2: k } };
+    if (which === 1) return { question: `Combien vaut l'intégrale de 0 à ${k} de e<sup>x</sup> dx ?`, answers: [`${expTxt(k)} − 1`, expTxt(k), k === 1 ? '1' : expTxt(k - 1), `1 − ${expTxt(k)}`], explanation: `[e<sup>x</sup>] de 0 à ${k} = ${expTxt(k)} − e<sup>0</sup> = ${expTxt(k)} − 1.`, check: { k: 'intexp', k2: k } };
     const m = R.int(1, 4); const b = R.int(1, 5);
     return { question: `Quelle est la valeur moyenne de f(x) = ${affine(2 * m, b)} sur [0 ; ${k}] ?`, answers: [fr(m * k + b), fr(2 * m * k + b), fr(m * k * k + b * k), fr(m * k)], explanation: `μ = (1/${k}) × ∫ de 0 à ${k} de f = (1/${k}) × (${m}×${k}² + ${b}×${k}) = ${fr(m * k + b)}.`, check: { k: 'moyf', m, b, k2: k } };
   },
@@ -186,7 +194,7 @@ const CPLX2 = [
   },
   (R) => {
     const r1 = R.int(1, 4); const r2 = R.int(1, 4); const t1 = R.pick([1, 2, 3, 4, 6]); const t2 = R.pick([1, 2, 3, 4, 6]);
-    const ang = (t) => `π/${t}`.replace('π/1', 'π'); const sum = frac(t1 + t2, t1 * t2);
+    const ang = (t) => (t === 1 ? 'π' : `π/${t}`); const sum = frac(t1 + t2, t1 * t2);
     const sumTxt = sum === '1' ? 'π' : `${sum.split('/')[0] === '1' ? '' : sum.split('/')[0]}π/${sum.split('/')[1]}`;
     return { question: `z₁ a pour module ${r1} et pour argument ${ang(t1)}, z₂ a pour module ${r2} et pour argument ${ang(t2)}. Quels sont le module et un argument de z₁z₂ ?`, answers: [`${r1 * r2} et ${sumTxt}`, `${r1 + r2} et ${sumTxt}`, `${r1 * r2} et ${ang(t1 * t2)}`, `${r1 + r2} et ${ang(t1 * t2)}`],
       explanation: `|z₁z₂| = |z₁| × |z₂| = ${r1 * r2} et arg(z₁z₂) = arg z₁ + arg z₂ = ${ang(t1)} + ${ang(t2)} = ${sumTxt}.`, check: { k: 'prodtrig', r1, r2, t1, t2 } };
@@ -373,7 +381,7 @@ export function solve(c) {
     case 'int': { const f = (x) => c.co.reduce((s, k) => s * x + k, 0); const n = 600; const h = (c.b - c.a) / n; let s = f(c.a) + f(c.b); for (let i = 1; i < n; i++) s += (i % 2 ? 4 : 2) * f(c.a + i * h); return nearFrac((s * h) / 3, 1e-6); }
     case 'prim': { const co = c.c / (c.n + 1); return `F(x) = ${co === 1 ? '' : co === -1 ? '−' : fr(co)}x<sup>${c.n + 1}</sup>`; }
     case 'intln': return fr(Math.round(Math.log(Math.E ** c.k2)));
-    case 'intexp': return `e<sup>${c.k2}</sup> − 1`;
+    case 'intexp': return `${c.k2 === 1 ? 'e' : `e<sup>${c.k2}</sup>`} − 1`;
     case 'moyf': return fr((c.m * c.k2 * c.k2 + c.b * c.k2) / c.k2);
     case 'lnpow': return `${Math.round(Math.log(c.v) / Math.log(c.b))} ln ${c.b}`;
     case 'lneq': { if (Math.abs(Math.exp(c.c) - 1) < 1e-12) return `x = ${nearFrac((1 - c.b) / c.a)}`; const e = c.c === 1 ? 'e' : `e<sup>${fr(c.c)}</sup>`; return c.a === 1 ? `x = ${e} ${term(-c.b)}`.replace(' + 0', '') : `x = (${e} ${term(-c.b)})/${c.a}`.replace(' + 0)', ')'); }
