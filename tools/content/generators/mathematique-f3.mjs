@@ -88,12 +88,12 @@ const T3004 = [
   (R) => {
     const a = R.nz(-9, 9); const x = R.int(-12, 12); const b = R.nz(-20, 20); if (a === 1) return null; const c = a * x + b;
     return { question: `Quelle est la solution de l'équation ${affine(a, b)} = ${fr(c)} ?`, answers: [`x = ${fr(x)}`, `x = ${asFraction((c + b) / a)}`, `x = ${fr(-x)}`, `x = ${asFraction(c / a)}`],
-      explanation: `${fr(a)}x = ${fr(c)} ${term(-b)} = ${fr(c - b)}, donc x = ${fr(c - b)} ÷ ${par(a)} = ${fr(x)}.`, check: { k: 'eq1', a, b, c } };
+      explanation: `${affine(a, 0)} = ${fr(c)} ${term(-b)} = ${fr(c - b)}, donc x = ${fr(c - b)} ÷ ${par(a)} = ${fr(x)}.`, check: { k: 'eq1', a, b, c } };
   },
   (R) => {
     const a = R.nz(-9, 9); const c = R.nz(-9, 9); if (a === c) return null; const x = R.int(-10, 10); const b = R.int(-20, 20); const d = (a - c) * x + b;
     return { question: `Quelle est la solution de l'équation ${affine(a, b)} = ${affine(c, d)} ?`, answers: [`x = ${fr(x)}`, `x = ${asFraction((d + b) / (a - c))}`, `x = ${asFraction((d - b) / (a + c || 1))}`, `x = ${fr(-x)}`],
-      explanation: `On regroupe : ${fr(a)}x − ${par(c)}x = ${fr(d)} − ${par(b)}, soit ${fr(a - c)}x = ${fr(d - b)}, donc x = ${fr(x)}.`, check: { k: 'eq2', a, b, c, d } };
+      explanation: `On regroupe : ${fr(a)}x − ${par(c)}x = ${fr(d)} − ${par(b)}, soit ${affine(a - c, 0)} = ${fr(d - b)}, donc x = ${fr(x)}.`, check: { k: 'eq2', a, b, c, d } };
   },
   (R) => {
     const k = R.pick([2, 3, 4, 5]); const add = R.int(3, 30); const x = R.int(4, 40);

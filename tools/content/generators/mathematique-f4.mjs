@@ -28,7 +28,7 @@ const T4001 = [
   (R) => {
     const AM = R.int(2, 6); const k = R.pick([2, 3, 4, 1.5, 2.5]); const AB = AM * k; const MN = R.int(2, 7);
     return { question: `Sur la figure, (MN) // (BC), AM = ${fr(AM)} cm, AB = ${fr(AB)} cm et MN = ${fr(MN)} cm. Combien mesure BC ?`,
-      answers: [`${fr(MN * k)} cm`, `${fr(MN / k)} cm`, `${fr(MN + AB - AM)} cm`, `${fr(MN * AM)} cm`],
+      answers: [`${fr(MN * k)} cm`, `${fr(MN / k, 2)} cm`, `${fr(MN + AB - AM)} cm`, `${fr(MN * AM)} cm`],
       explanation: `Thalès : AM/AB = MN/BC, donc BC = MN × AB ÷ AM = ${fr(MN)} × ${fr(AB)} ÷ ${fr(AM)} = ${fr(MN * k)} cm.`,
       check: { k: 'thBC', AM, AB, MN }, svg: thales(1 / k, { AM: `${fr(AM)}`, AB: `${fr(AB)}`, MN: `${fr(MN)}`, BC: '?' }) };
   },
@@ -141,7 +141,7 @@ const T4004 = [
   (R) => {
     const a = R.nz(-6, 6); const b = R.int(-9, 9); const x = R.int(-6, 6); const y = a * x + b;
     return { question: `f est la fonction affine f(x) = ${affine(a, b)}. Quel nombre a pour image ${fr(y)} par f ?`, answers: [fr(x), fr(a * y + b), asFraction(y / a), asFraction((y + b) / a)],
-      explanation: `On résout ${affine(a, b)} = ${fr(y)} : ${fr(a)}x = ${fr(y - b)}, donc x = ${fr(x)}.`, check: { k: 'antecedent', a, b, y } };
+      explanation: `On résout ${affine(a, b)} = ${fr(y)} : ${affine(a, 0)} = ${fr(y - b)}, donc x = ${fr(x)}.`, check: { k: 'antecedent', a, b, y } };
   },
   (R) => {
     const a = R.nz(-5, 5); const b = R.int(-8, 8); const x1 = R.int(-4, 2); const x2 = x1 + R.int(1, 5);
@@ -294,7 +294,7 @@ const T4010 = [
   (R) => {
     const k = R.pick([2, 3, 4, 5, 0.5, 1.5]); const A = R.int(3, 30);
     return { question: `Une figure d'aire ${A} cm² est ${k > 1 ? 'agrandie' : 'réduite'} à l'échelle ${fr(k)}. Quelle est l'aire de la nouvelle figure ?`, answers: [`${fr(A * k * k)} cm²`, `${fr(A * k)} cm²`, `${fr(A * k * k * k)} cm²`, `${fr(A + k)} cm²`],
-      explanation: `Dans un ${k > 1 ? 'agrandissement' : 'réduction'} de rapport k, les aires sont multipliées par k² = ${fr(k * k)} : ${A} × ${fr(k * k)} = ${fr(A * k * k)} cm².`, check: { k: 'aire', A, s: k } };
+      explanation: `Dans ${k > 1 ? 'un agrandissement' : 'une réduction'} de rapport k, les aires sont multipliées par k² = ${fr(k * k)} : ${A} × ${fr(k * k)} = ${fr(A * k * k)} cm².`, check: { k: 'aire', A, s: k } };
   },
   (R) => {
     const k = R.pick([2, 3, 0.5]); const V = R.int(2, 40);

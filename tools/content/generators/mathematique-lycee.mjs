@@ -49,7 +49,7 @@ const mEq = (R) => {
   const a = R.nz(-7, 7); const c = R.nz(-7, 7); if (a === c) return null; const x = R.int(-9, 9) / R.pick([1, 1, 2]); const b = R.int(-12, 12); const d = (a - c) * x + b;
   if (!Number.isInteger(d)) return null;
   return { question: `Résous dans ℝ : ${affine(a, b)} = ${affine(c, d)}.`, answers: [`S = {${asFraction(x)}}`, `S = {${asFraction(-x)}}`, `S = {${asFraction((d + b) / (a - c))}}`, `S = {${asFraction((d - b) / (a + c || 1))}}`],
-    explanation: `${fr(a)}x − ${par(c)}x = ${fr(d)} − ${par(b)}, soit ${fr(a - c)}x = ${fr(d - b)}, donc x = ${asFraction(x)}.`, check: { k: 'eq', a, b, c, d } };
+    explanation: `${fr(a)}x − ${par(c)}x = ${fr(d)} − ${par(b)}, soit ${affine(a - c, 0)} = ${fr(d - b)}, donc x = ${asFraction(x)}.`, check: { k: 'eq', a, b, c, d } };
 };
 const FLIP = { '<': '>', '>': '<', '≤': '≥', '≥': '≤' };
 const mIneq = (R) => {
