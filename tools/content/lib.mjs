@@ -411,7 +411,16 @@ export function validateContent(content, { requireTargets = false } = {}) {
     if (!/^[A-Za-z0-9][A-Za-z0-9._-]*$/.test(img.name)) { errors.push(`${where}: image names use letters, digits, ".", "_" and "-" only`); continue; }
     if (img.bytes.length === 0) { errors.push(`${where}: image file is empty`); continue; }
     if (img.bytes.length > MAX_IMAGE_BYTES) errors.push(`${where}: image is ${img.bytes.length} bytes, more than ${MAX_IMAGE_BYTES}`);
-    if (ext === '.svg' && !/<svg[\s>]/.test(img.bytes.toString('utf8'))) errors.push(`${where}: not an SVG document`);
+    if (ext === '.svg') {
+      const text = img.bytes.toString('utf8');
+      if (!/<svg[\s>]/.test(text)) errors.push(`${where}: not an SVG document`);
+      // A repeated attribute makes the document malformed XML, and the picture does not show.
+      for (const tag of text.match(/<[A-Za-z][^<>]*>/g) ?? []) {
+        const names = [...tag.matchAll(/\s([A-Za-z_:][-\w:.]*)\s*=/g)].map((m) => m[1]);
+        const twice = names.find((n, i) => names.indexOf(n) !== i);
+        if (twice) { errors.push(`${where}: attribute "${twice}" given twice in ${tag.slice(0, 40)}…`); break; }
+      }
+    }
     model.images.set(img.name, imageDataAddress(img));
   }
   const usedImages = new Set();

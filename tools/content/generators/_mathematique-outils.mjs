@@ -125,7 +125,8 @@ const n1 = (x) => Math.round(x * 10) / 10;
 export function svg(w, h, body) {
   return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" font-family="sans-serif" font-size="14">${body}</svg>`;
 }
-export const line = (x1, y1, x2, y2, extra = '') => `<line x1="${n1(x1)}" y1="${n1(y1)}" x2="${n1(x2)}" y2="${n1(y2)}" stroke="#000" stroke-width="1.5"${extra}/>`;
+// `extra` attributes replace the default stroke and stroke-width (an attribute may appear only once).
+export const line = (x1, y1, x2, y2, extra = '') => `<line x1="${n1(x1)}" y1="${n1(y1)}" x2="${n1(x2)}" y2="${n1(y2)}"${/ stroke=/.test(extra) ? '' : ' stroke="#000"'}${/ stroke-width=/.test(extra) ? '' : ' stroke-width="1.5"'}${extra}/>`;
 export const poly2 = (pts, fill = 'none') => `<polygon points="${pts.map(([x, y]) => `${n1(x)},${n1(y)}`).join(' ')}" fill="${fill}" stroke="#000" stroke-width="1.5"/>`;
 export const label = (x, y, t, extra = '') => `<text x="${n1(x)}" y="${n1(y)}" text-anchor="middle"${extra}>${t}</text>`;
 export const dot = (x, y) => `<circle cx="${n1(x)}" cy="${n1(y)}" r="2.5"/>`;

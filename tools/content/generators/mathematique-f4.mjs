@@ -21,7 +21,7 @@ function thales(k, labels) {
   if (labels.AC) body += mid(N, C, `AC = ${labels.AC}`, 44, 16);
   if (labels.MN) body += mid(M, N, labels.MN, 0, -6);
   if (labels.BC) body += mid(B, C, labels.BC, 0, 20);
-  return svg(310, 230, body);
+  return svg(370, 230, `<g transform="translate(30,0)">${body}</g>`);
 }
 
 const T4001 = [
