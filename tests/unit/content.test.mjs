@@ -7,9 +7,10 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
-import { buildStudents, countTable, loadContent, renderDbJs, validateContent } from '../../tools/content/lib.mjs';
+import { buildStudents, countTable, loadContent, renderDbJs, runGenerators, validateContent } from '../../tools/content/lib.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const CONTENT = path.join(ROOT, 'content');
@@ -47,6 +48,39 @@ function addTopic(content, file, text) {
 }
 
 const ONE_QUESTION = (id, question) => `${id}. ${question}\na) Oui\nb) Non\n`;
+// A full topic body: ten questions numbered from `id`, the first one asking `question`.
+const TEN_QUESTIONS = (id, question) => Array.from({ length: 10 }, (_, i) => ONE_QUESTION(id + i, i ? `Question d’essai ${i} ?` : question)).join('\n');
+const PARTNER = {
+  id: '1', name: 'Partenaire', category: 'Soutien', text: '<p>Texte</p>', lang: 'fr-FR', number: '["+237600000000"]',
+  img: 'ordinateur.svg', website: '', location: 'Yaoundé',
+};
+const fullTopic = (c) => c.topics.find((t) => t.path === `questions/${SVT1}`);
+// A generated topic of ten sums whose solver adds the operands again on its own.
+function sumGenerator({ wrongKeyAt = -1, count = 10 } = {}) {
+  const questions = Array.from({ length: count }, (_, i) => {
+    const x = i + 3;
+    return {
+      question: `Combien font ${x} + ${x + 10} ?`,
+      answers: [String(2 * x + 10 + (i === wrongKeyAt ? 1 : 0)), String(2 * x + 11), String(2 * x)],
+      explanation: `${x} + ${x + 10} = ${2 * x + 10}.`,
+      figure: i === 0 ? { name: 'gen-sum.svg', svg: '<svg xmlns="http://www.w3.org/2000/svg"/>' } : undefined,
+      check: { x, y: x + 10 },
+    };
+  });
+  return {
+    name: 'generators/sums.mjs',
+    module: {
+      subject: 'Mathematique',
+      topics: () => [{ class: 'f4', file: 'gen-sums', id: 4990, topic: 'Nombres: Sommes', questions }],
+      solve: ({ x, y }) => String(x + y),
+    },
+  };
+}
+const withGenerated = (c, gen) => {
+  const extra = runGenerators([gen]);
+  c.topics.push(...extra.topics);
+  c.images.push(...extra.images);
+};
 
 const BROKEN = [
   ['a profile field is missing', (c) => { delete c.classes.profile.currency; },
@@ -71,13 +105,13 @@ const BROKEN = [
     (c) => edit(c, SVT1, 'topic: Le vivant: Caractéristiques', 'topic: Caractéristiques'),
     /^questions\/f1\/SVT\/caracteristiques-des-etres-vivants\.txt:2: topic must be named "Theme: Sub-topic"/],
   ['a topic id is used twice in a subject',
-    (c) => addTopic(c, 'f2/SVT/essai.txt', `id: 11\ntopic: Essai: Doublon\n\n${ONE_QUESTION(2901, 'Question d’essai ?')}`),
+    (c) => addTopic(c, 'f2/SVT/essai.txt', `id: 11\ntopic: Essai: Doublon\n\n${TEN_QUESTIONS(2901, 'Question d’essai ?')}`),
     /^questions\/f2\/SVT\/essai\.txt:1: topic id 11 is already used by questions\/f1\/SVT\/caracteristiques/],
   ['question ids do not increase through a file',
     (c) => edit(c, SVT1, '1102. Quelle est', '1100. Quelle est'),
     /caracteristiques-des-etres-vivants\.txt:\d+: question 1100: ids must increase through the file \(previous 1101\)$/],
   ['a question id is used twice in a class subject',
-    (c) => addTopic(c, 'f1/SVT/essai.txt', `id: 19\ntopic: Essai: Doublon\n\n${ONE_QUESTION(1105, 'Question d’essai ?')}`),
+    (c) => addTopic(c, 'f1/SVT/essai.txt', `id: 19\ntopic: Essai: Doublon\n\n${TEN_QUESTIONS(1105, 'Question d’essai ?')}`),
     /^questions\/f1\/SVT\/essai\.txt:4: question 1105: id 1105 is already used in f1 SVT by questions\/f1\/SVT\/caracteristiques/],
   ['choice a is missing',
     (c) => edit(c, SVT1, 'a) Un champignon\n', ''),
@@ -89,7 +123,7 @@ const BROKEN = [
     (c) => edit(c, SVT1, "c) L'eau\n", ''),
     /question 1101: choice d needs a choice c$/],
   ['two questions of a class subject share their text',
-    (c) => addTopic(c, 'f1/SVT/essai.txt', `id: 19\ntopic: Essai: Doublon\n\n${ONE_QUESTION(1901, 'Quelle est la plus petite unité de TOUT être vivant ?')}`),
+    (c) => addTopic(c, 'f1/SVT/essai.txt', `id: 19\ntopic: Essai: Doublon\n\n${TEN_QUESTIONS(1901, 'Quelle est la plus petite unité de TOUT être vivant ?')}`),
     /^questions\/f1\/SVT\/essai\.txt:4: question 1901: same question text as questions\/f1\/SVT\/caracteristiques-des-etres-vivants\.txt:\d+ \(f1 SVT\)$/],
   ['a question names an image that is not in images/',
     (c) => edit(c, SVT1, 'img: cellule-animale.svg', 'img: cellule.svg'),
@@ -107,7 +141,7 @@ const BROKEN = [
     (c) => edit(c, SVT1, 'd) Le vent\n', 'd) Le vent\n? indice\n'),
     /caracteristiques-des-etres-vivants\.txt:\d+: unexpected line in question 1101: "\? indice"/],
   ['a topic file sits under a subject its class does not have',
-    (c) => addTopic(c, 'f1/Physique/essai.txt', `id: 19\ntopic: Essai: Physique\n\n${ONE_QUESTION(1901, 'Question d’essai ?')}`),
+    (c) => addTopic(c, 'f1/Physique/essai.txt', `id: 19\ntopic: Essai: Physique\n\n${TEN_QUESTIONS(1901, 'Question d’essai ?')}`),
     /^questions\/f1\/Physique\/essai\.txt: class f1 \(Sixième\) has no Physique in its mcq_subjects$/],
   ['a class lists a subject that no topic serves',
     (c) => { c.topics = c.topics.filter((t) => !t.path.startsWith('questions/f1/ECM/')); },
@@ -117,11 +151,36 @@ const BROKEN = [
     /^questions\/f7\/Histoire\/la-guerre-froide\.txt:3: classes must include 7, the class of the folder$/],
   ['a reference record misses a field', (c) => { delete c.reference.tips[0].status; },
     /^reference\/tips\.json: record 1: missing field "status"$/],
-  ['partner phone numbers are not a JSON list', (c) => { c.reference.partners[0].number = '+237600000000'; },
+  ['partner phone numbers are not a JSON list', (c) => { c.reference.partners.push({ ...PARTNER, number: '+237600000000' }); },
     /^reference\/partners\.json: record 1: field "number" must be text holding a JSON list of texts$/],
   ['a video link is not a video id',
     (c) => { c.videos.f4 = { Informatique: [{ id: '1', title: 'Le clavier', topic: 'Matériel: Le clavier', link: 'clavier' }] }; },
     /^videos\/f4\.json: Informatique record 1: link must be an 11-character video id$/],
+  ['a subject’s questions are not in the language of that subject', (c) => { c.subjects.find((s) => s.record.name === 'ECM').lang = 'FR-fr'; },
+    /^subjects\.json: subject "ECM": lang must be "fr-FR" for ECM, found "FR-fr"$/],
+  ['English questions are marked as French', (c) => { c.subjects.find((s) => s.record.name === 'Anglais').lang = 'fr-FR'; },
+    /^subjects\.json: subject "Anglais": lang must be "EN-us" for Anglais, found "fr-FR"$/],
+  ['a topic has fewer than ten questions',
+    (c) => { fullTopic(c).text = fullTopic(c).text.split(/\n(?=1110\. )/)[0]; },
+    /^questions\/f1\/SVT\/caracteristiques-des-etres-vivants\.txt: 9 questions; a topic needs at least 10$/],
+  ['a category has fewer than ten questions',
+    (c) => addTopic(c, 'f6/Anglais/reading.txt', `category: Reading\n\n${ONE_QUESTION(6901, 'Is this a test?')}`),
+    /^questions\/f6\/Anglais\/reading\.txt: 1 question; a category needs at least 10$/],
+  ['two choices differ only by markup and blanks',
+    (c) => edit(c, SVT1, "c) L'eau\n", 'c) <b>Un</b> champignon \n'),
+    /question 1101: choice a and choice c are the same \("Un champignon"\)$/],
+  ['a generated key differs from its independent check',
+    (c) => withGenerated(c, sumGenerator({ wrongKeyAt: 1 })),
+    /^generators\/sums\.mjs: questions\/f4\/Mathematique\/gen-sums\.txt:\d+: question 499002: choice a is "19" but the independent check gives "18"$/],
+  ['a class subject is below its target while targets are enforced',
+    (c) => { c.targets.enforce = true; c.targets.targets.f1.SVT = 99999; },
+    /^targets\.json: f1 \(Sixième\) SVT has \d+ questions?, below its target of 99999$/],
+  ['a target names a subject the class does not have',
+    (c) => { c.targets.targets.f1.Physique = 100; },
+    /^targets\.json: f1: Physique is not in the class's mcq_subjects$/],
+  ['an SVG picture repeats an attribute (malformed, it would not show)',
+    (c) => { c.images.push({ name: 'double.svg', bytes: Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"><line x1="0" stroke="#000" stroke="red"/></svg>') }); },
+    /^images\/double\.svg: attribute "stroke" given twice in <line x1="0" stroke="#000" stroke="red"/],
   ['an image has a type the app does not show',
     (c) => { c.images.push({ name: 'plan.gif', bytes: Buffer.from('GIF89a') }); },
     /^images\/plan\.gif: unsupported image type/],
@@ -149,7 +208,7 @@ for (const [rule, breakIt, expected] of BROKEN) {
 test('a category file gives questions with a category and no topic', () => {
   const content = fresh();
   addTopic(content, 'f6/Anglais/le-cameroun.txt',
-    'category: Le Cameroun\nclasses: 6, 10\n\n6901. Cameroon has two official languages.\na) True\nb) False\n');
+    `category: Le Cameroun\nclasses: 6, 10\n\n6901. Cameroon has two official languages.\na) True\nb) False\n\n${TEN_QUESTIONS(6902, 'Is Yaoundé the capital?').replace(/^\d+\. .*\n.*\n.*\n\n/, '')}`);
   const { students } = buildStudents(content);
   for (const key of ['f6', 'f10']) {
     const q = students[key].assets_temp.mcqs.Anglais.find((r) => r.question_id === '6901');
@@ -178,22 +237,61 @@ test('the build writes the same bytes every time and prints the count table', ()
   assert.deepEqual(fs.readdirSync(path.join(dir, 'a')), ['db.js'], 'a temporary file was left behind');
 
   const students = runDbScript(a.toString('utf8'));
-  assert.ok(first.stdout.includes(countTable(students)), first.stdout);
-  assert.match(first.stdout, new RegExp(`Wrote .*db\\.js: ${a.length} bytes`));
+  assert.ok(first.stdout.includes(countTable(students, buildStudents(fresh()).targets)), first.stdout);
+  const brotli = zlib.brotliCompressSync(a, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_LGWIN]: 24 } });
+  assert.match(first.stdout, new RegExp(`Wrote .*db\\.js: ${a.length} bytes .* raw, ${brotli.length} bytes .* Brotli-compressed`));
+  assert.equal(zlib.brotliDecompressSync(brotli).equals(a), true);
 });
 
-test('the count table matches the questions of each class', () => {
-  const { students } = buildStudents(fresh());
-  const lines = countTable(students).split('\n');
+test('the count table gives each class subject its count, target and explained share', () => {
+  const { students, targets } = buildStudents(fresh());
+  const lines = countTable(students, targets).split('\n');
   const head = lines[0].split(/\s+/);
   assert.deepEqual(head, ['Class', 'SVT', 'Anglais', 'Physique', 'Chimie', 'Geographie', 'Informatique',
-    'Mathematique', 'Histoire', 'PCT', 'ECM', 'All', 'Topics', 'Images', 'Partners']);
+    'Mathematique', 'Histoire', 'PCT', 'ECM', 'All', 'Explained', 'Topics', 'Images', 'Partners']);
+  const pct = (part, whole) => `${Math.floor((100 * part) / whole)}%`;
   for (const [key, bundle] of Object.entries(students)) {
-    const cells = lines.find((l) => l.startsWith(`${key} `)).trim().split(/\s+/).slice(-14);
-    const counts = head.slice(1, 11).map((s) => String(bundle.assets_temp.mcqs[s]?.length ?? '-'));
-    const all = Object.values(bundle.assets_temp.mcqs).reduce((n, list) => n + list.length, 0);
-    assert.deepEqual(cells.slice(0, 11), [...counts, String(all)], key);
-    assert.deepEqual(cells.slice(12), [String(bundle.imgs.length), String(bundle.assets_perm.partners.length)], key);
+    // Cells are right-aligned in columns at least two blanks apart.
+    const cells = lines.find((l) => l.startsWith(`${key} `)).trim().split(/\s{2,}/).slice(1);
+    const expected = head.slice(1, 11).map((s) => {
+      const list = bundle.assets_temp.mcqs[s];
+      const target = targets[key]?.[s];
+      if (!list) return '-';
+      const count = target ? `${list.length}/${target}${list.length < target ? '*' : ''}` : String(list.length);
+      return `${count} ${pct(list.filter((q) => q.explanation !== null).length, list.length)}`;
+    });
+    const all = Object.values(bundle.assets_temp.mcqs).flat();
+    assert.deepEqual(cells, [...expected, String(all.length), pct(all.filter((q) => q.explanation !== null).length, all.length),
+      String(new Set(all.map((q) => `${q.subject[1]}/${q.topic}`)).size), String(bundle.imgs.length), String(bundle.assets_perm.partners.length)], key);
+  }
+  // Every subject of every class has a target, written into the cell.
+  assert.deepEqual(Object.keys(targets), Object.keys(students));
+  assert.equal(targets.f1.Mathematique, 97);
+  assert.equal(targets.f8.Physique, 242);
+});
+
+test('a class subject below its target fails the build only when targets are required', () => {
+  const dir = tmpDir();
+  const content = path.join(dir, 'content');
+  fs.cpSync(CONTENT, content, { recursive: true });
+  const targetsFile = path.join(content, 'targets.json');
+  const targets = JSON.parse(fs.readFileSync(targetsFile, 'utf8'));
+  const have = buildStudents(fresh()).students.f5.assets_temp.mcqs.ECM.length;
+  targets.targets.f5.ECM = have + 1;
+  for (const [key, map] of Object.entries(targets.targets)) {
+    for (const s of Object.keys(map)) if (!(key === 'f5' && s === 'ECM')) map[s] = 1;
+  }
+  const cases = [
+    ['targets not enforced', false, [], 0],
+    ['--require-targets', false, ['--require-targets'], 1],
+    ['"enforce": true', true, [], 1],
+  ];
+  for (const [why, enforce, flags, status] of cases) {
+    fs.writeFileSync(targetsFile, JSON.stringify({ ...targets, enforce }));
+    const run = runBuild('--content', content, '--out', path.join(dir, 'db.js'), ...flags);
+    assert.equal(run.status, status, `${why}: ${run.stderr}`);
+    if (status) assert.match(run.stderr, new RegExp(`targets\\.json: f5 \\(Seconde A\\) ECM has ${have} questions, below its target of ${have + 1}`), why);
+    else assert.match(run.stdout, new RegExp(`f5 Seconde A .* ${have}/${have + 1}\\* `), why);
   }
 });
 
@@ -229,19 +327,19 @@ test('the build refuses to run without --out', () => {
 const SUBJECT_ORDER = ['SVT', 'Anglais', 'Physique', 'Chimie', 'Geographie', 'Informatique', 'Mathematique', 'Histoire', 'PCT', 'ECM'];
 const without = (...gone) => SUBJECT_ORDER.filter((s) => !gone.includes(s));
 const CLASSES = [
-  // key, _key, class name, subjects with questions (in this order), partners
-  ['f1', '1', 'Sixième', without('Physique', 'Chimie', 'PCT'), 2],
-  ['f2', '2', 'Cinquième', without('Physique', 'Chimie', 'PCT'), 2],
-  ['f3', '3', 'Quatrième', without('Physique', 'Chimie'), 2],
-  ['f4', '4', 'Troisième', without('Physique', 'Chimie'), 2],
-  ['f5', '5', 'Seconde A', without('Physique', 'Chimie', 'PCT'), 2],
-  ['f6', '6', 'Première A', without('Physique', 'Chimie', 'Mathematique', 'PCT'), 2],
-  ['f7', '7', 'Terminale A', without('Physique', 'Chimie', 'PCT'), 2],
-  ['f8', '8', 'Terminale C', without('PCT'), 0],
-  ['f9', '9', 'Terminale D', without('PCT'), 0],
-  ['f10', '10', 'Première C', without('Mathematique', 'PCT'), 0],
-  ['f11', '11', 'Première D', without('Mathematique', 'PCT'), 0],
-  ['f12', '12', 'Seconde C', without('Geographie', 'PCT'), 1],
+  // key, _key, class name, subjects with questions (in this order)
+  ['f1', '1', 'Sixième', without('Physique', 'Chimie', 'PCT')],
+  ['f2', '2', 'Cinquième', without('Physique', 'Chimie', 'PCT')],
+  ['f3', '3', 'Quatrième', without('Physique', 'Chimie')],
+  ['f4', '4', 'Troisième', without('Physique', 'Chimie')],
+  ['f5', '5', 'Seconde A', without('Physique', 'Chimie', 'PCT')],
+  ['f6', '6', 'Première A', without('Physique', 'Chimie', 'Mathematique', 'PCT')],
+  ['f7', '7', 'Terminale A', without('Physique', 'Chimie', 'PCT')],
+  ['f8', '8', 'Terminale C', without('PCT')],
+  ['f9', '9', 'Terminale D', without('PCT')],
+  ['f10', '10', 'Première C', without('Mathematique', 'PCT')],
+  ['f11', '11', 'Première D', without('Mathematique', 'PCT')],
+  ['f12', '12', 'Seconde C', without('Geographie', 'PCT')],
 ];
 
 const students = runDbScript(renderDbJs(buildStudents(fresh()).students));
@@ -253,8 +351,8 @@ test('db.js defines students with the twelve classes f1 to f12 in order', () => 
   }
 });
 
-for (const [key, _key, name, subjects, partners] of CLASSES) {
-  test(`${key} is ${name}: profile, subjects with questions and partners`, () => {
+for (const [key, _key, name, subjects] of CLASSES) {
+  test(`${key} is ${name}: profile, subjects with questions and no partners`, () => {
     const bundle = students[key];
     assert.equal(bundle._key, _key);
     assert.deepEqual(
@@ -262,7 +360,7 @@ for (const [key, _key, name, subjects, partners] of CLASSES) {
       { _key, name, class: _key },
     );
     assert.deepEqual(Object.keys(bundle.assets_temp.mcqs), subjects);
-    assert.equal(bundle.assets_perm.partners.length, partners);
+    assert.deepEqual(bundle.assets_perm.partners, []);
   });
 }
 
@@ -381,7 +479,6 @@ test('images are data addresses, listed once by name', () => {
       assert.match(img.file, /^data:image\/(svg\+xml|jpg|png);base64,[A-Za-z0-9+/]+=*$/);
       assert.ok(img.file.length > 35);
     }
-    for (const p of bundle.assets_perm.partners) assert.ok(names.includes(p.img), `${key}: partner image ${p.img}`);
   }
 });
 
@@ -390,45 +487,47 @@ test('reference content is the same in every class except the partners', () => {
   assert.deepEqual(Object.keys(students.f1.assets_perm), ['dictionary', 'tips', 'faqs', 'careers', 'professions', 'partners']);
   const perSubject = {};
   for (const d of dictionary) perSubject[d.subject] = (perSubject[d.subject] ?? 0) + 1;
-  assert.deepEqual(perSubject, { Chimie: 10, Informatique: 10, Economie: 4 });
+  assert.deepEqual(Object.keys(perSubject).sort(), ['Chimie', 'Economie', 'Informatique']);
+  assert.ok(perSubject.Chimie >= 10 && perSubject.Informatique >= 10 && perSubject.Economie >= 4, JSON.stringify(perSubject));
+  assert.equal(new Set(dictionary.map((d) => d.word.toLowerCase())).size, dictionary.length, 'a dictionary word is listed twice');
   assert.deepEqual([tips.length, faqs.length, careers.length, professions.length], [7, 5, 11, 12]);
   assert.ok(tips.every((t) => t.status === '1') && faqs.every((f) => f.faq_status === '1'));
+  // Institutions name their town; no contact is made up.
+  for (const p of professions) {
+    assert.ok(p.institutions.every((i) => i.name && i.town && i.contacts === ''), p.name);
+    assert.ok(p.institutions.some((i) => i.name === p.institution), `${p.name}: its main institution is among its institutions`);
+  }
   for (const bundle of Object.values(students)) {
     const { partners, ...rest } = bundle.assets_perm;
     assert.deepEqual(rest, { dictionary, tips, faqs, careers, professions });
   }
-  assert.deepEqual(students.f12.assets_perm.partners, [students.f1.assets_perm.partners[0]]);
+});
+
+test('a partner chosen by a class is shipped to that class with its picture', () => {
+  const content = fresh();
+  const partner = {
+    id: '1', name: 'Partenaire', category: 'Soutien', text: '<p>Texte</p>', lang: 'fr-FR', number: '[]',
+    img: 'ordinateur.svg', website: '', location: 'Yaoundé',
+  };
+  content.reference.partners.push(partner);
+  content.classes.classes[11].partners = ['1'];
+  const { students } = buildStudents(content);
+  assert.deepEqual(students.f12.assets_perm.partners, [partner]);
+  assert.ok(students.f12.imgs.some((i) => i.name === 'ordinateur.svg'));
+  assert.deepEqual(students.f11.assets_perm.partners, []);
 });
 
 // ---------------------------------------------------------------------------
 // Generated topics
 // ---------------------------------------------------------------------------
 
-// A generator of sums whose solver adds the operands again on its own.
-function sumGenerator({ wrongKeyAt = -1 } = {}) {
-  const questions = [3, 4, 5].map((x, i) => ({
-    question: `Combien font ${x} + ${x + 10} ?`,
-    answers: [String(2 * x + 10 + (i === wrongKeyAt ? 1 : 0)), String(2 * x + 11), String(2 * x)],
-    explanation: `${x} + ${x + 10} = ${2 * x + 10}.`,
-    figure: i === 0 ? { name: 'gen-sum.svg', svg: '<svg xmlns="http://www.w3.org/2000/svg"/>' } : undefined,
-    check: { x, y: x + 10 },
-  }));
-  return {
-    name: 'generators/sums.mjs',
-    module: {
-      subject: 'Mathematique',
-      topics: () => [{ class: 'f4', file: 'gen-sums', id: 4990, topic: 'Nombres: Sommes', questions }],
-      solve: ({ x, y }) => String(x + y),
-    },
-  };
-}
-
 test('generated topics join the class bundle with ids, figures and checked keys', () => {
   const content = loadContent(CONTENT, { generators: [sumGenerator()] });
   const { students } = buildStudents(content);
   const got = students.f4.assets_temp.mcqs.Mathematique.filter((q) => q.topic === '4990');
-  assert.deepEqual(got.map((q) => [q.question_id, q.answers.a, q.img]),
+  assert.deepEqual(got.slice(0, 3).map((q) => [q.question_id, q.answers.a, q.img]),
     [['499001', '16', 'gen-sum.svg'], ['499002', '18', null], ['499003', '20', null]]);
+  assert.equal(got.length, 10);
   assert.ok(students.f4.imgs.some((i) => i.name === 'gen-sum.svg' && i.file.startsWith('data:image/svg+xml')));
 });
 

@@ -1,21 +1,24 @@
 #!/usr/bin/env node
 // Builds the content database script from content/.
 //
-//   node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>]
+//   node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>] [--require-targets]
 //
 // Checks every source first; on any error nothing is written, the errors are
 // listed on stderr and the exit status is 1. On success it prints the number of
-// questions per class and subject and the size of the written file.
+// questions per class and subject against the targets of content/targets.json,
+// with the share explained, and the size of the written file, raw and
+// Brotli-compressed. --require-targets (or "enforce": true in targets.json)
+// makes a class subject below its target an error.
 
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ContentError, countTable, writeDb } from './lib.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const usage = 'usage: node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>]';
+const usage = 'usage: node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>] [--require-targets]';
 
 function parseArgs(argv) {
-  const opts = { content: path.resolve(here, '../../content'), out: null, outArg: null };
+  const opts = { content: path.resolve(here, '../../content'), out: null, outArg: null, requireTargets: false };
   for (let i = 0; i < argv.length; i++) {
     const arg = argv[i];
     const value = argv[i + 1];
@@ -23,6 +26,8 @@ function parseArgs(argv) {
       opts[arg.slice(2)] = path.resolve(value);
       if (arg === '--out') opts.outArg = value;
       i++;
+    } else if (arg === '--require-targets') {
+      opts.requireTargets = true;
     } else if (arg === '--help' || arg === '-h') {
       console.log(usage);
       process.exit(0);
@@ -43,10 +48,11 @@ try {
 }
 
 try {
-  const { students, warnings, bytes } = writeDb(opts.content, opts.out);
+  const { students, warnings, targets, bytes, brotliBytes } = writeDb(opts.content, opts.out, { requireTargets: opts.requireTargets });
   for (const w of warnings) console.warn(`warning: ${w}`);
-  console.log(countTable(students));
-  console.log(`\nWrote ${opts.outArg}: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB)`);
+  console.log(countTable(students, targets));
+  const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
+  console.log(`\nWrote ${opts.outArg}: ${bytes} bytes (${kib(bytes)}) raw, ${brotliBytes} bytes (${kib(brotliBytes)}) Brotli-compressed (quality 11, window 2^24)`);
 } catch (err) {
   if (err instanceof ContentError) {
     console.error(`build-db: ${err.message}`);

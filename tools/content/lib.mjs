@@ -7,6 +7,7 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 // ---------------------------------------------------------------------------
@@ -38,6 +39,11 @@ const SUBJECT_TABLE_KINDS = {
   subject_structural: 'structural', subject_essay: 'essay', subject_videos: 'videos',
 };
 export const QUESTION_LANGS = ['fr-FR', 'FR-fr', 'EN-us'];
+// The `lang` of each subject's questions: SVT and ECM "fr-FR", Anglais "EN-us", every other subject "FR-fr".
+export const SUBJECT_LANGS = { SVT: 'fr-FR', ECM: 'fr-FR', Anglais: 'EN-us' };
+const DEFAULT_SUBJECT_LANG = 'FR-fr';
+// A topic (or category) quiz draws ten questions: fewer would leave it short.
+export const MIN_TOPIC_QUESTIONS = 10;
 
 // Placeholders that the front-end replaces in question texts and explanations.
 export const MARKERS = ['_name_', '_country_', '_region_', '_shop_', '_city_', '_town_', '_currency_'];
@@ -99,6 +105,7 @@ export function loadContent(dir, { generators = GENERATORS } = {}) {
   const content = {
     classes: json(path.join(dir, 'classes.json')),
     subjects: json(path.join(dir, 'subjects.json')),
+    targets: json(path.join(dir, 'targets.json')),
     topics: [],
     essays: {},
     videos: {},
@@ -390,10 +397,10 @@ function imageDataAddress(img) {
  * holds the checked, normalised data that buildStudents turns into bundles
  * and is only meaningful when `errors` is empty.
  */
-export function validateContent(content) {
+export function validateContent(content, { requireTargets = false } = {}) {
   const errors = [...(content.loadErrors ?? [])];
   const warnings = [];
-  const model = { profiles: [], subjects: [], questions: {}, essays: {}, videos: {}, reference: {}, images: new Map() };
+  const model = { profiles: [], subjects: [], questions: {}, essays: {}, videos: {}, reference: {}, images: new Map(), targets: {} };
 
   // Images ------------------------------------------------------------------
   for (const img of content.images ?? []) {
@@ -404,7 +411,16 @@ export function validateContent(content) {
     if (!/^[A-Za-z0-9][A-Za-z0-9._-]*$/.test(img.name)) { errors.push(`${where}: image names use letters, digits, ".", "_" and "-" only`); continue; }
     if (img.bytes.length === 0) { errors.push(`${where}: image file is empty`); continue; }
     if (img.bytes.length > MAX_IMAGE_BYTES) errors.push(`${where}: image is ${img.bytes.length} bytes, more than ${MAX_IMAGE_BYTES}`);
-    if (ext === '.svg' && !/<svg[\s>]/.test(img.bytes.toString('utf8'))) errors.push(`${where}: not an SVG document`);
+    if (ext === '.svg') {
+      const text = img.bytes.toString('utf8');
+      if (!/<svg[\s>]/.test(text)) errors.push(`${where}: not an SVG document`);
+      // A repeated attribute makes the document malformed XML, and the picture does not show.
+      for (const tag of text.match(/<[A-Za-z][^<>]*>/g) ?? []) {
+        const names = [...tag.matchAll(/\s([A-Za-z_:][-\w:.]*)\s*=/g)].map((m) => m[1]);
+        const twice = names.find((n, i) => names.indexOf(n) !== i);
+        if (twice) { errors.push(`${where}: attribute "${twice}" given twice in ${tag.slice(0, 40)}…`); break; }
+      }
+    }
     model.images.set(img.name, imageDataAddress(img));
   }
   const usedImages = new Set();
@@ -423,6 +439,9 @@ export function validateContent(content) {
       const name = isText(r.name) ? r.name : `#${i + 1}`;
       const w = `subjects.json: subject "${name}"`;
       if (!QUESTION_LANGS.includes(entry.lang)) errors.push(`${w}: lang must be one of ${QUESTION_LANGS.join(', ')}`);
+      else if (isText(r.name) && entry.lang !== (SUBJECT_LANGS[r.name] ?? DEFAULT_SUBJECT_LANG)) {
+        errors.push(`${w}: lang must be "${SUBJECT_LANGS[r.name] ?? DEFAULT_SUBJECT_LANG}" for ${r.name}, found "${entry.lang}"`);
+      }
       for (const k of Object.keys(r)) if (!SUBJECT_FIELDS.includes(k)) errors.push(`${w}: unknown field "${k}"`);
       for (const k of SUBJECT_FIELDS) {
         if (!(k in r)) { errors.push(`${w}: missing field "${k}"`); continue; }
@@ -589,6 +608,9 @@ export function validateContent(content) {
       }
     }
     if (parsed.questions.length === 0) errors.push(`${where}: no questions`);
+    else if (parsed.questions.length < MIN_TOPIC_QUESTIONS) {
+      errors.push(`${where}: ${parsed.questions.length} question${parsed.questions.length === 1 ? '' : 's'}; a ${category === null ? 'topic' : 'category'} needs at least ${MIN_TOPIC_QUESTIONS}`);
+    }
 
     // Questions.
     let lastId = -1;
@@ -692,6 +714,37 @@ export function validateContent(content) {
     (model.questions[key] ??= {})[subject] = b.questions;
   }
 
+  // Targets: the least number of questions of each class and subject ----------
+  // Checked against the counts only when enforced (targets.json "enforce": true,
+  // or the build's --require-targets), so that content can grow in steps.
+  const targets = content.targets;
+  if (targets !== undefined) {
+    const where = 'targets.json';
+    if (!isPlainObject(targets) || !isPlainObject(targets.targets) || typeof (targets.enforce ?? false) !== 'boolean') {
+      errors.push(`${where}: expected {"enforce": true or false, "targets": {<class key>: {<subject>: <count>}}}`);
+    } else {
+      for (const k of Object.keys(targets)) if (!['enforce', 'targets'].includes(k)) errors.push(`${where}: unknown field "${k}"`);
+      for (const [key, map] of Object.entries(targets.targets)) {
+        const c = classByKey.get(key);
+        if (!c) { errors.push(`${where}: "${key}" is not a class key (f1 to f12)`); continue; }
+        if (!isPlainObject(map)) { errors.push(`${where}: ${key}: expected {<subject>: <count>}`); continue; }
+        for (const [subject, n] of Object.entries(map)) {
+          if (!Array.isArray(c.mcq_subjects) || !c.mcq_subjects.includes(subject)) { errors.push(`${where}: ${key}: ${subject} is not in the class's mcq_subjects`); continue; }
+          if (!Number.isInteger(n) || n <= 0) { errors.push(`${where}: ${key} ${subject}: the target must be a positive whole number`); continue; }
+          (model.targets[key] ??= {})[subject] = n;
+        }
+      }
+      if (requireTargets || targets.enforce === true) {
+        for (const [key, map] of Object.entries(model.targets)) {
+          for (const [subject, n] of Object.entries(map)) {
+            const have = model.questions[key]?.[subject]?.length ?? 0;
+            if (have < n) errors.push(`${where}: ${key} (${classByKey.get(key).name}) ${subject} has ${have} question${have === 1 ? '' : 's'}, below its target of ${n}`);
+          }
+        }
+      }
+    }
+  }
+
   // Essays and videos ---------------------------------------------------------
   for (const [kind, fields] of [['essays', ESSAY_FIELDS], ['videos', VIDEO_FIELDS]]) {
     for (const [key, map] of Object.entries(content[kind] ?? {})) {
@@ -717,7 +770,8 @@ export function validateContent(content) {
     const items = content.reference?.[list];
     const where = `reference/${list}.json`;
     if (items === undefined) continue; // already reported as missing
-    if (!Array.isArray(items) || items.length === 0) { errors.push(`${where}: expected a non-empty list`); continue; }
+    // Partners may be none at all: only real, verified partners are listed.
+    if (!Array.isArray(items) || (items.length === 0 && list !== 'partners')) { errors.push(`${where}: expected a ${list === 'partners' ? '' : 'non-empty '}list`); continue; }
     const idField = REFERENCE_ID_FIELD[list];
     const seen = new Set();
     items.forEach((item, i) => {
@@ -765,8 +819,8 @@ function imagesOf(bundle) {
 }
 
 /** Validates the content and returns { students, warnings }; throws ContentError when invalid. */
-export function buildStudents(content) {
-  const { errors, warnings, model } = validateContent(content);
+export function buildStudents(content, options = {}) {
+  const { errors, warnings, model } = validateContent(content, options);
   if (errors.length) throw new ContentError(errors);
   const students = {};
   const ref = model.reference;
@@ -798,7 +852,7 @@ export function buildStudents(content) {
     bundle.imgs = imagesOf(bundle).map((name) => ({ name, file: model.images.get(name) }));
     students[key] = bundle;
   }
-  return { students, warnings };
+  return { students, warnings, targets: model.targets };
 }
 
 /** The text of db.js: one classic script defining the global constant `students`. */
@@ -815,43 +869,73 @@ export function renderDbJs(students) {
   return lines.join('\n');
 }
 
-/** A plain-text table of question counts per class and subject. */
-export function countTable(students) {
+/**
+ * A plain-text table of question counts per class and subject. Each subject
+ * cell reads "count/target coverage%" (the share of questions with an
+ * explanation); a count below its target is marked "*". Subjects without a
+ * target show the count alone, and "-" when the class has no such subject.
+ */
+export function countTable(students, targets = {}) {
   const subjects = students[Object.keys(students)[0]].assets_temp.subjects.map((s) => s.name);
-  const head = ['Class', ...subjects, 'All', 'Topics', 'Images', 'Partners'];
+  const head = ['Class', ...subjects, 'All', 'Explained', 'Topics', 'Images', 'Partners'];
+  const pct = (part, whole) => (whole ? `${Math.floor((100 * part) / whole)}%` : '-');
   const rows = [];
-  const total = new Array(head.length - 1).fill(0);
+  const total = { perSubject: subjects.map(() => [0, 0]), all: 0, explained: 0, topics: 0, images: 0, partners: 0 };
   for (const [key, b] of Object.entries(students)) {
     const row = [`${key} ${b.user.name}`];
     let all = 0;
+    let explained = 0;
     const topics = new Set();
     subjects.forEach((s, i) => {
       const list = b.assets_temp.mcqs[s];
-      row.push(list ? String(list.length) : '-');
-      if (list) {
-        all += list.length;
-        total[i] += list.length;
-        for (const q of list) for (const t of q.topic_arr) topics.add(`${s}/${t.id}`);
-      }
+      const target = targets[key]?.[s];
+      if (!list) { row.push(target ? `0/${target}*` : '-'); return; }
+      const withExpl = list.filter((q) => q.explanation !== null && q.explanation !== '').length;
+      const count = target ? `${list.length}/${target}${list.length < target ? '*' : ''}` : String(list.length);
+      row.push(`${count} ${pct(withExpl, list.length)}`);
+      all += list.length;
+      explained += withExpl;
+      total.perSubject[i][0] += list.length;
+      total.perSubject[i][1] += withExpl;
+      for (const q of list) for (const t of q.topic_arr) topics.add(`${s}/${t.id}`);
     });
-    const extra = [all, topics.size, b.imgs.length, b.assets_perm.partners.length];
-    extra.forEach((v, j) => { total[subjects.length + j] += v; });
-    row.push(...extra.map(String));
+    row.push(String(all), pct(explained, all), String(topics.size), String(b.imgs.length), String(b.assets_perm.partners.length));
+    total.all += all;
+    total.explained += explained;
+    total.topics += topics.size;
+    total.images += b.imgs.length;
+    total.partners += b.assets_perm.partners.length;
     rows.push(row);
   }
-  rows.push(['Total', ...total.map(String)]);
+  rows.push(['Total', ...total.perSubject.map(([n, e]) => (n ? `${n} ${pct(e, n)}` : '-')), String(total.all),
+    pct(total.explained, total.all), String(total.topics), String(total.images), String(total.partners)]);
   const widths = head.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
   const fmt = (r) => r.map((c, i) => (i === 0 ? c.padEnd(widths[i]) : c.padStart(widths[i]))).join('  ');
-  return [fmt(head), fmt(widths.map((w) => '-'.repeat(w))), ...rows.map(fmt)].join('\n');
+  return [
+    fmt(head), fmt(widths.map((w) => '-'.repeat(w))), ...rows.map(fmt),
+    '',
+    'Each subject: questions/target and the share with an explanation; * = below target.',
+  ].join('\n');
+}
+
+/** Bytes of `text` compressed with Brotli at quality 11 and a 16 MiB window. */
+export function brotliSize(text) {
+  return zlib.brotliCompressSync(Buffer.from(text), {
+    params: {
+      [zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+      [zlib.constants.BROTLI_PARAM_LGWIN]: 24,
+      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: Buffer.byteLength(text),
+    },
+  }).length;
 }
 
 /**
  * Builds db.js from a content folder: validates, renders and writes the file
  * through a temporary file in the same folder, then renames it into place.
  */
-export function writeDb(contentDir, outFile) {
+export function writeDb(contentDir, outFile, options = {}) {
   const content = loadContent(contentDir);
-  const { students, warnings } = buildStudents(content);
+  const { students, warnings, targets } = buildStudents(content, options);
   const text = renderDbJs(students);
   fs.mkdirSync(path.dirname(outFile), { recursive: true });
   const tmp = path.join(path.dirname(outFile), `.${path.basename(outFile)}.${process.pid}.tmp`);
@@ -862,5 +946,5 @@ export function writeDb(contentDir, outFile) {
     fs.rmSync(tmp, { force: true });
     throw err;
   }
-  return { students, warnings, bytes: Buffer.byteLength(text) };
+  return { students, warnings, targets, bytes: Buffer.byteLength(text), brotliBytes: brotliSize(text) };
 }
