@@ -260,9 +260,9 @@ function searchQ(r, i) {
   }
   const mids = dichoSteps(t, x);
   return {
-    question: `Recherche dichotomique de x = ${x} dans le tableau trié T = ${arr(t)} (indices 1 à ${n}, milieu = (début + fin) div 2). Combien de cases du milieu sont examinées avant de trouver x ?`,
+    question: `Recherche dichotomique de x = ${x} dans le tableau trié T = ${arr(t)} (indices 1 à ${n}, milieu = (début + fin) div 2). Combien de cases du milieu faut-il examiner en tout, en comptant celle qui contient x ?`,
     answers: choices(String(mids.length), near(r, mids.length, [t.indexOf(x) + 1])),
-    explanation: `Les milieux examinés sont successivement ${mids.join(', ')} : ${mids.length} examen${mids.length > 1 ? 's' : ''}. On garde à chaque fois la moitié qui peut contenir x.`,
+    explanation: `Les milieux examinés sont successivement ${mids.join(', ')} : ${mids.length} examen${mids.length > 1 ? 's' : ''}, le dernier étant x lui-même. On garde à chaque fois la moitié qui peut contenir x.`,
     check: { op: 'dicho', t, x },
   };
 }
