@@ -267,7 +267,8 @@ function searchQ(r, i) {
   };
 }
 function worstCaseQ(r) {
-  const n = pick(r, [7, 15, 16, 31, 50, 63, 100, 127, 200, 255, 500, 1000, 1023, 1024, 2000, 4095]);
+  // No exact power of two: there the usual rule of thumb log2(n) and the true worst case ⌊log2(n)⌋ + 1 differ by one.
+  const n = pick(r, [7, 15, 30, 31, 50, 63, 100, 127, 200, 255, 500, 1000, 1023, 1500, 2000, 4095]);
   const dicho = r() < 0.6;
   const v = dicho ? Math.floor(Math.log2(n)) + 1 : n;
   return {
