@@ -76,7 +76,7 @@ const P = {
     const a = Math.floor(x / y);
     const b = x % y;
     const v = { a, b, c: a * 10 + b }[ask];
-    return traceQ(r, lines, ask, v, near(r, v, ask === 'a' ? [b] : ask === 'b' ? [a] : [a + b]),
+    return traceQ(r, lines, ask, v, near(r, v, ask === 'a' ? [b] : ask === 'b' ? [a] : [a + b]).filter((w) => Number(w) >= 0),
       `div donne le quotient entier et mod le reste : ${x} = ${a} × ${y} + ${b}, donc a = ${a}, b = ${b} et c = ${a * 10 + b}.`);
   },
   sumFor(r) {
