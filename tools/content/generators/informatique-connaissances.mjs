@@ -31,8 +31,6 @@ const INTERNET = T([
 ]);
 
 const NETWORKS = T([
-  // No reverse question: LAN, MAN, WAN and PAN are networks too, so they would also answer it.
-  ['Un réseau informatique', "Un ensemble d'appareils reliés pour échanger des informations et partager des ressources", null, { noBack: true }],
   ['Un LAN (réseau local)', "Un réseau limité à une salle, un bâtiment ou un établissement"],
   ['Un MAN (réseau métropolitain)', "Un réseau qui couvre une ville"],
   ['Un WAN (réseau étendu)', 'Un réseau qui couvre un pays, voire plusieurs continents'],
