@@ -76,7 +76,7 @@ const P = {
     const a = Math.floor(x / y);
     const b = x % y;
     const v = { a, b, c: a * 10 + b }[ask];
-    return traceQ(r, lines, ask, v, near(r, v, ask === 'a' ? [b] : ask === 'b' ? [a] : [a + b]),
+    return traceQ(r, lines, ask, v, near(r, v, ask === 'a' ? [b] : ask === 'b' ? [a] : [a + b]).filter((w) => Number(w) >= 0),
       `div donne le quotient entier et mod le reste : ${x} = ${a} × ${y} + ${b}, donc a = ${a}, b = ${b} et c = ${a * 10 + b}.`);
   },
   sumFor(r) {
@@ -260,14 +260,15 @@ function searchQ(r, i) {
   }
   const mids = dichoSteps(t, x);
   return {
-    question: `Recherche dichotomique de x = ${x} dans le tableau trié T = ${arr(t)} (indices 1 à ${n}, milieu = (début + fin) div 2). Combien de cases du milieu sont examinées avant de trouver x ?`,
+    question: `Recherche dichotomique de x = ${x} dans le tableau trié T = ${arr(t)} (indices 1 à ${n}, milieu = (début + fin) div 2). Combien de cases du milieu faut-il examiner en tout, en comptant celle qui contient x ?`,
     answers: choices(String(mids.length), near(r, mids.length, [t.indexOf(x) + 1])),
-    explanation: `Les milieux examinés sont successivement ${mids.join(', ')} : ${mids.length} examen${mids.length > 1 ? 's' : ''}. On garde à chaque fois la moitié qui peut contenir x.`,
+    explanation: `Les milieux examinés sont successivement ${mids.join(', ')} : ${mids.length} examen${mids.length > 1 ? 's' : ''}, le dernier étant x lui-même. On garde à chaque fois la moitié qui peut contenir x.`,
     check: { op: 'dicho', t, x },
   };
 }
 function worstCaseQ(r) {
-  const n = pick(r, [7, 15, 16, 31, 50, 63, 100, 127, 200, 255, 500, 1000, 1023, 1024, 2000, 4095]);
+  // No exact power of two: there the usual rule of thumb log2(n) and the true worst case ⌊log2(n)⌋ + 1 differ by one.
+  const n = pick(r, [7, 15, 30, 31, 50, 63, 100, 127, 200, 255, 500, 1000, 1023, 1500, 2000, 4095]);
   const dicho = r() < 0.6;
   const v = dicho ? Math.floor(Math.log2(n)) + 1 : n;
   return {

@@ -31,16 +31,15 @@ const INTERNET = T([
 ]);
 
 const NETWORKS = T([
-  ['Un réseau informatique', "Un ensemble d'appareils reliés pour échanger des informations et partager des ressources"],
   ['Un LAN (réseau local)', "Un réseau limité à une salle, un bâtiment ou un établissement"],
   ['Un MAN (réseau métropolitain)', "Un réseau qui couvre une ville"],
   ['Un WAN (réseau étendu)', 'Un réseau qui couvre un pays, voire plusieurs continents'],
   ['Un PAN (réseau personnel)', "Un réseau de quelques mètres autour d'une personne, par exemple en Bluetooth"],
   ['Un switch (commutateur)', "Un équipement qui relie les postes d'un réseau local et envoie chaque message à son seul destinataire"],
   ['Un hub (concentrateur)', "Un équipement qui relie les postes d'un réseau local et renvoie chaque message sur tous ses ports"],
-  ['Un routeur', 'Un équipement qui relie des réseaux différents et choisit le chemin des données'],
+  ['Un routeur', 'Un équipement qui relie des réseaux différents et choisit le chemin des données', null, { clash: 'wifi' }],
   ['Un modem', 'Un appareil qui transforme les signaux numériques pour les faire passer sur une ligne de télécommunication'],
-  ["Un point d'accès Wi-Fi", 'Un équipement qui permet aux appareils de se connecter au réseau sans fil'],
+  ["Un point d'accès Wi-Fi", 'Un équipement qui permet aux appareils de se connecter au réseau sans fil', null, { clash: 'wifi' }],
   ['Une carte réseau', "Le composant qui permet à un ordinateur de se brancher sur un réseau"],
   ['Le câble à paires torsadées (prise RJ45)', 'Le câble le plus utilisé pour relier un ordinateur à un switch'],
   ['La fibre optique', 'Un support qui transporte les données sous forme de lumière'],
@@ -49,11 +48,11 @@ const NETWORKS = T([
 ]);
 
 const ARCHI = T([
-  ['Le processeur (CPU)', 'Le composant qui exécute les instructions des programmes'],
+  ['Le processeur (CPU)', 'Le composant qui exécute les instructions des programmes', null, { clash: 'cpu' }],
   ["L'unité arithmétique et logique (UAL)", 'La partie du processeur qui fait les calculs et les comparaisons'],
-  ["L'unité de commande", 'La partie du processeur qui lit, décode les instructions et coordonne leur exécution'],
-  ['Les registres', 'De petites mémoires très rapides situées dans le processeur'],
-  ['La mémoire cache', 'Une mémoire rapide placée entre le processeur et la RAM pour les données les plus utilisées'],
+  ["L'unité de commande", 'La partie du processeur qui lit, décode les instructions et coordonne leur exécution', null, { clash: 'cpu' }],
+  ['Les registres', 'De petites mémoires très rapides situées dans le processeur', null, { clash: 'fast' }],
+  ['La mémoire cache', 'Une mémoire rapide placée entre le processeur et la RAM pour les données les plus utilisées', null, { clash: 'fast' }],
   ['La mémoire vive (RAM)', "La mémoire de travail, volatile, qui contient les programmes en cours d'exécution"],
   ['La mémoire morte (ROM)', 'Une mémoire non volatile qui contient le programme de démarrage', null, { clash: 'boot' }],
   ['La carte mère', 'Le circuit principal sur lequel se branchent tous les composants'],
@@ -67,9 +66,9 @@ const ARCHI = T([
 ]);
 
 const DB = T([
-  ['Une base de données', 'Un ensemble organisé de données enregistrées sur un support et faciles à consulter'],
+  ['Une base de données', 'Un ensemble organisé de données enregistrées sur un support et faciles à consulter', null, { clash: 'set' }],
   ['Un SGBD', 'Un logiciel qui permet de créer, gérer et interroger une base de données, comme MySQL ou Access'],
-  ['Une table', 'Un ensemble de données de même nature rangées en lignes et en colonnes'],
+  ['Une table', 'Un ensemble de données de même nature rangées en lignes et en colonnes', null, { clash: 'set' }],
   ['Un enregistrement', 'Une ligne de la table : toutes les informations sur un même élément'],
   ['Un champ (attribut)', 'Une colonne de la table : une information de même type pour chaque ligne'],
   ['La clé primaire', 'Le champ qui identifie chaque enregistrement de façon unique'],
@@ -107,7 +106,8 @@ const SERVICES = T([
   ["L'enseignement en ligne (e-learning)", 'Suivre des cours et des exercices à distance'],
   ['Le forum de discussion', 'Poser des questions et y répondre par sujets, les messages restant consultables', null, { clash: 'web' }],
   ['La banque en ligne', 'Consulter son compte et faire des virements depuis Internet'],
-  ['Le Web', 'Consulter des pages reliées par des liens hypertextes', null, { clash: 'web' }],
+  ['Le moteur de recherche', 'Trouver des pages Web à partir de mots-clés'],
+  ['La cartographie en ligne', 'Trouver un lieu sur une carte et calculer un itinéraire'],
   ['Le blog', 'Publier régulièrement des articles personnels datés', null, { clash: 'web' }],
 ]);
 
@@ -154,7 +154,7 @@ const PORTS = T([
 const PROTOCOLS = T([
   ['HTTP', 'Transférer les pages Web entre le serveur et le navigateur', null, { clash: 'http' }],
   ['HTTPS', 'Transférer les pages Web de façon chiffrée', null, { clash: 'http' }],
-  ['FTP', 'Transférer des fichiers entre un client et un serveur'],
+  ['FTP', 'Transférer des fichiers entre un client et un serveur', null, { clash: 'http' }],
   ['SMTP', 'Envoyer les courriels vers le serveur de messagerie'],
   ['POP3', 'Télécharger les courriels du serveur vers l’ordinateur', null, { clash: 'mail' }],
   ['IMAP', 'Consulter ses courriels en les laissant sur le serveur', null, { clash: 'mail' }],
@@ -196,9 +196,9 @@ const SQL = T([
   ['ORDER BY', 'Trier les lignes du résultat'],
   ['INSERT INTO', 'Ajouter une nouvelle ligne dans une table'],
   ['UPDATE', 'Modifier des valeurs dans des lignes existantes'],
-  ['DELETE FROM', 'Supprimer des lignes d’une table'],
+  ['DELETE FROM', 'Supprimer des lignes d’une table', null, { clash: 'del' }],
   ['CREATE TABLE', 'Créer une nouvelle table'],
-  ['DROP TABLE', 'Supprimer entièrement une table et son contenu'],
+  ['DROP TABLE', 'Supprimer entièrement une table et son contenu', null, { clash: 'del' }],
   ['GROUP BY', 'Regrouper les lignes qui ont la même valeur pour calculer un total par groupe'],
   ['DISTINCT', 'Éliminer les doublons du résultat'],
   ['COUNT', 'Compter les lignes'],

@@ -32,7 +32,13 @@ function divisions(n, b) {
   const steps = [];
   let q = n;
   while (q > 0) { steps.push(`${q} = ${Math.floor(q / b)} × ${b} + ${q % b}`); q = Math.floor(q / b); }
-  return steps.length <= 5 ? `Divisions successives par ${b} : ${steps.join(' ; ')} ; on lit les restes de bas en haut.` : '';
+  return steps.length <= 5 ? `Divisions successives par ${b} : ${steps.join(' ; ')} ; on lit les restes de bas en haut${b === 16 ? ' (reste 10 = A, 11 = B, …, 15 = F)' : ''}.` : '';
+}
+/** n as a sum of powers of two, largest first: 37 -> "32 + 4 + 1". */
+function powers(n) {
+  const out = [];
+  for (let p = 2 ** Math.floor(Math.log2(n)); p >= 1; p /= 2) if (n & p) out.push(p);
+  return out.join(' + ');
 }
 function weights(s, b) {
   const terms = s.split('').map((d, i) => `${parseInt(d, 16)}×${b}<sup>${s.length - 1 - i}</sup>`);
@@ -46,10 +52,17 @@ function conversion(r, n, from, to) {
   const viaBin = (from === 2 && (to === 8 || to === 16)) || (to === 2 && (from === 8 || from === 16));
   let expl;
   if (to === 10) expl = `${sub(src, from)} = ${weights(src, from)}.`;
-  else if (from === 10) expl = `${divisions(n, to)} Résultat : ${sub(right, to)}.`;
+  else if (from === 10) expl = `${divisions(n, to) || (to === 2 ? `${n} = ${powers(n)} : on écrit 1 pour chacune de ces puissances de 2 et 0 pour les autres.` : '')} Résultat : ${sub(right, to)}.`;
   else if (viaBin) {
     const g = (from === 8 || to === 8) ? 3 : 4;
-    expl = `On regroupe les bits par ${g} à partir de la droite : chaque groupe de ${g} bits donne un chiffre ${BASE_NAME[from === 2 ? to : from]}. ${sub(src, from)} = ${sub(right, to)}.`;
+    const bin = n.toString(2);
+    const groups = [];
+    for (let end = bin.length; end > 0; end -= g) groups.unshift(bin.slice(Math.max(0, end - g), end).padStart(g, '0'));
+    const other = from === 2 ? to : from;
+    const pairs = groups.map((x) => `${x} → ${parseInt(x, 2).toString(other).toUpperCase()}`).join(', ');
+    expl = from === 2
+      ? `On regroupe les bits par ${g} à partir de la droite : chaque groupe de ${g} bits donne un chiffre ${BASE_NAME[other]} (${pairs}). ${sub(src, from)} = ${sub(right, to)}.`
+      : `Chaque chiffre ${BASE_NAME[other]} s'écrit sur ${g} bits (${pairs.replace(/(\d+) → (\w)/g, '$2 → $1')}) ; on enlève les 0 de tête. ${sub(src, from)} = ${sub(right, to)}.`;
   } else expl = `On passe par le décimal : ${sub(src, from)} = ${n} = ${sub(right, to)}.`;
   return {
     question: `Convertir ${sub(src, from)} en base ${to} (${BASE_NAME[to]}).`,
@@ -160,9 +173,9 @@ function ascii(r) {
     };
   }
   return {
-    question: `Le code ASCII de « A » est 65 (01000001 en binaire). Sur 8 bits, quel est le code binaire de « ${ch} » ?`,
+    question: `Le code ASCII de « A » est 65 (01000001 en binaire)${upper ? '' : ' et celui de « a » est 97'}. Sur 8 bits, quel est le code binaire de « ${ch} » ?`,
     answers: choices(code.toString(2).padStart(8, '0'), [(code + 1).toString(2).padStart(8, '0'), (code - 1).toString(2).padStart(8, '0'), (upper ? code + 32 : code - 32).toString(2).padStart(8, '0'), code.toString(2).split('').reverse().join('').padStart(8, '0')]),
-    explanation: `Code décimal de « ${ch} » : ${code} (les lettres se suivent, et les minuscules ont 32 de plus que les majuscules). ${code} = ${code.toString(2).padStart(8, '0')} en binaire.`,
+    explanation: `Les lettres se suivent dans l'ordre de l'alphabet : « ${ch} » a le code ${upper ? 65 : 97} + ${k} = ${code}, et ${code} = ${powers(code)}, soit ${code.toString(2).padStart(8, '0')} sur 8 bits.`,
     check: { op: 'asciibin', ch },
   };
 }

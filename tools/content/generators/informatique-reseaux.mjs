@@ -15,6 +15,8 @@ function randomIp(r, cls) {
   const first = cls === 'A' ? (r() < 0.3 ? 10 : int(r, 1, 126)) : cls === 'B' ? int(r, 128, 191) : int(r, 192, 223);
   return [first, int(r, 0, 255), int(r, 0, 255), int(r, 1, 254)];
 }
+/** True when the address is the network or the broadcast address of its /p subnet (not a machine). */
+const isEdge = (p) => (n) => { const host = (n & ~maskOf(p)) >>> 0; return host === 0 || host === (~maskOf(p) >>> 0); };
 const toInt = (o) => ((o[0] << 24) | (o[1] << 16) | (o[2] << 8) | o[3]) >>> 0;
 
 const Q = {
@@ -74,6 +76,7 @@ const Q = {
     const ip = toInt(o);
     const net = (ip & maskOf(p)) >>> 0;
     const bc = (net | (~maskOf(p) >>> 0)) >>> 0;
+    if (ip === net || ip === bc) return null;
     const askBc = r() < 0.4;
     const right = askBc ? dot(bc) : dot(net);
     return {
@@ -105,6 +108,7 @@ const Q = {
     const delta = pick(r, [int(r, 1, Math.min(200, size - 1)), size, int(r, 1, 100)]);
     let b = (a + (r() < 0.5 ? delta : -delta)) >>> 0;
     if ((b >>> 24) > 223 || (b >>> 24) !== (a >>> 24)) b = (a - delta) >>> 0;
+    if ([a, b].some(isEdge(p))) return null;
     const same = ((a & maskOf(p)) >>> 0) === ((b & maskOf(p)) >>> 0);
     return {
       question: `Les machines ${dot(a)}/${p} et ${dot(b)}/${p} sont-elles dans le même réseau ?`,
@@ -127,7 +131,7 @@ const Q = {
   },
   privateIp(r) {
     const priv = pick(r, [`10.${int(r, 0, 255)}.${int(r, 0, 255)}.${int(r, 1, 254)}`, `172.${int(r, 16, 31)}.${int(r, 0, 255)}.${int(r, 1, 254)}`, `192.168.${int(r, 0, 255)}.${int(r, 1, 254)}`]);
-    const pub = [`${pick(r, [8, 41, 102, 154, 196])}.${int(r, 0, 255)}.${int(r, 0, 255)}.${int(r, 1, 254)}`, `172.${int(r, 32, 60)}.${int(r, 0, 255)}.${int(r, 1, 254)}`, `192.${pick(r, [0, 88, 169, 170])}.${int(r, 0, 255)}.${int(r, 1, 254)}`];
+    const pub = [`${pick(r, [8, 41, 102, 154, 196])}.${int(r, 0, 255)}.${int(r, 0, 255)}.${int(r, 1, 254)}`, `172.${int(r, 32, 60)}.${int(r, 0, 255)}.${int(r, 1, 254)}`, `192.${pick(r, [36, 100, 169, 170])}.${int(r, 0, 255)}.${int(r, 1, 254)}`];
     return {
       question: `Laquelle de ces adresses est une adresse privée, utilisable seulement dans un réseau local : ${shuffle(r, [priv, ...pub]).join(' ; ')} ?`,
       answers: choices(priv, pub),

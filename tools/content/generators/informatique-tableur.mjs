@@ -156,6 +156,8 @@ function copyQuestion(r, withDollars) {
   const from = `${COLS[src.c]}${src.r}`;
   const formula = fill(pattern, refs);
   const right = fill(pattern, refs.map((x) => shiftRef(x, dc, dr)));
+  // A formula never refers to its own cell (that would be a circular reference).
+  if (refs.map((x) => shiftRef(x, dc, dr)).some((x) => `${COLS[x.c]}${x.r}` === dst)) return null;
   const wrong = [
     formula,
     fill(pattern, refs.map((x) => shiftRef(x, dc, dr, true))),
