@@ -46,7 +46,7 @@ const IRREGULAR = [
   ['take', 'took', 'taken', 'prendre', 'taked'], ['teach', 'taught', 'taught', 'enseigner', 'teached'],
   ['tell', 'told', 'told', 'dire, raconter', 'telled'], ['think', 'thought', 'thought', 'penser', 'thinked'],
   ['throw', 'threw', 'thrown', 'lancer', 'throwed'], ['understand', 'understood', 'understood', 'comprendre', 'understanded'],
-  ['wake', 'woke', 'woken', 'se réveiller', 'waked'], ['wear', 'wore', 'worn', 'porter (un vêtement)', 'weared'],
+  ['wake', 'woke', 'woken', 'se réveiller', 'woked'], ['wear', 'wore', 'worn', 'porter (un vêtement)', 'weared'],
   ['win', 'won', 'won', 'gagner', 'winned'], ['write', 'wrote', 'written', 'écrire', 'writed'],
 ];
 // The same forms typed a second time, as the learner's list reads: solve() uses only this.
@@ -250,7 +250,7 @@ function numberQuestions() {
   }
   for (const n of [100, 250, 1000, 1960, 2500]) {
     const w = wordsRule(n);
-    qs.push(Q(`How do you say ${n} in words (as a number, not a year)?`,
+    qs.push(Q(`How do you say ${n} in words in British English (as a number, not a year)?`,
       choices(w, w.replace(' and ', ' '), w.replace('hundred', 'hundreds').replace('thousand', 'thousands'), wordsRule(n + 10)),
       `British English puts "and" before the tens and units; "hundred" and "thousand" take no -s after a number.`, { k: 'words', n }));
   }
@@ -474,8 +474,10 @@ function compQuestions() {
     if (['good', 'bad', 'far'].includes(adj)) {
       const wrongC = { good: ['gooder', 'more good', 'best'], bad: ['badder', 'worst', 'more bad'], far: ['farer', 'more far', 'farrer'] }[adj];
       const wrongS = { good: ['the goodest', 'the better', 'the most good'], bad: ['the baddest', 'the worse', 'the most bad'], far: ['the farest', 'the most far', 'the farer'] }[adj];
-      qs.push(Q(`Complete with the superlative: This is ___ (${adj}) road I know.`, choices(s, ...wrongS), `"${adj}" is irregular: ${adj} – ${c} – ${s}.`, { k: 'comp', adj, syl, sup: true }));
-      qs.push(Q(`Complete with the comparative: Her second test was ___ (${adj}) than the first.`, choices(c, ...wrongC), `"${adj}" is irregular: ${adj} – ${c} – ${s}.`, { k: 'comp', adj, syl, sup: false }));
+      const supSentence = adj === 'far' ? `Of the three villages, ours is ___ (${adj}) from the town.` : `This is ___ (${adj}) road I know.`;
+      qs.push(Q(`Complete with the superlative: ${supSentence}`, choices(s, ...wrongS), `"${adj}" is irregular: ${adj} – ${c} – ${s}${adj === 'far' ? ' (further, the furthest are also correct)' : ''}.`, { k: 'comp', adj, syl, sup: true }));
+      const compSentence = adj === 'far' ? `My school is ___ (${adj}) from the market than yours.` : `Her second test was ___ (${adj}) than the first.`;
+      qs.push(Q(`Complete with the comparative: ${compSentence}`, choices(c, ...wrongC), `"${adj}" is irregular: ${adj} – ${c} – ${s}${adj === 'far' ? ' (further, the furthest are also correct)' : ''}.`, { k: 'comp', adj, syl, sup: false }));
       return;
     }
     const why = !short ? `Adjectives of two or more syllables (except those in -y) take "more" / "the most": ${c}, ${s}.`
@@ -518,7 +520,7 @@ function pastContQuestions() {
     const be = plural ? 'were' : 'was';
     const other = plural ? 'was' : 'were';
     const key = `${be}${neg ? 'n’t' : ''} ${ing}`;
-    const wrong = neg ? [`${other}n’t ${ing}`, `didn’t ${v}`, `${be}n’t ${v}`] : [`${other} ${ing}`, `${be} ${v}`, v.endsWith('e') && !v.endsWith('ee') ? `${be} ${v}ing` : PAST(v), PAST(v)];
+    const wrong = neg ? [`${other}n’t ${ing}`, `didn’t ${ing}`, `${be}n’t ${v}`] : [`${other} ${ing}`, `${be} ${v}`, v.endsWith('e') && !v.endsWith('ee') ? `${be} ${v}ing` : `did ${ing}`];
     const why = `Past continuous: ${be}${neg ? 'n’t' : ''} + -ing (${plural ? 'plural subject → were' : 'singular subject → was'}); ${v} → ${ing}. It describes an action in progress at a moment in the past.`;
     return Q(s, choices(key, ...wrong.filter((w) => w !== key)), why, { k: 'pastcont', plural, v, neg: !!neg });
   });
@@ -568,7 +570,7 @@ const PASSIVE = [
   ['Workers are repairing the bridge.', 'The bridge ___ by workers.', 'continuous', false, 'repair'],
   ['The government has opened a new hospital.', 'A new hospital ___ by the government.', 'perfect', false, 'open'],
   ['Ngono wrote this poem.', 'This poem ___ by Ngono.', 'past', false, 'write'],
-  ['People sell fish at the Youpwe market.', 'Fish ___ at the Youpwe market.', 'present', false, 'sell'],
+  ['People sell palm oil at the Youpwe market.', 'Palm oil ___ at the Youpwe market.', 'present', false, 'sell'],
   ['We will send the letters on Monday.', 'The letters ___ on Monday.', 'future', true, 'send'],
   ['You should keep medicines away from children.', 'Medicines ___ away from children.', 'modal', true, 'keep', 'should'],
   ['The storm broke many windows.', 'Many windows ___ by the storm.', 'past', true, 'break'],
@@ -588,7 +590,8 @@ function passiveQuestions(filter) {
     const pp = PP(v);
     const [be] = key.split(` ${pp}`);
     const alt = { is: 'are', are: 'is', was: 'were', were: 'was', 'has been': 'have been', 'have been': 'has been', 'is being': 'are being', 'are being': 'is being' }[be];
-    const wrong = [alt ? `${alt} ${pp}` : `will ${pp}`, `${be} ${v}`, modal ? `${modal} ${pp}` : tense === 'present' ? `${plural ? 'were' : 'was'} ${pp}` : `${plural ? 'are' : 'is'} ${pp}`, tense === 'perfect' ? `${be.replace(' been', '')} ${pp}` : `${be} ${PAST(v) !== pp ? PAST(v) : v + 'ing'}`];
+    const badBe = { present: plural ? 'are been' : 'is been', continuous: plural ? 'are been' : 'is been', past: plural ? 'were been' : 'was been', future: 'will been', perfect: plural ? 'have be' : 'has be' }[tense];
+    const wrong = [alt ? `${alt} ${pp}` : `will ${pp}`, `${be} ${v}`, modal ? `${modal} ${pp}` : `${badBe} ${pp}`, tense === 'perfect' ? `${be.replace(' been', '')} ${pp}` : `${be} ${PAST(v) !== pp ? PAST(v) : v + 'ing'}`];
     return Q(`Turn into the passive: "${act}" → "${frame}"`, choices(key, ...wrong), `Passive = be (in the tense of the active verb: ${tense === 'modal' ? modal + ' be' : tense}) + past participle (${v} → ${pp}): ${key}.`, check);
   });
 }

@@ -119,12 +119,12 @@ I ____ an old friend at the stadium yesterday. | ran into | ran out | ran over |
 We have ____ sugar. Can you buy some? | run out of | run into | run over | run away from | > Run out of = have no more of something.
 `)),
     T('f5', 5005, 'linking-words', 'Vocabulary: Linking words', [5, 12], rows(`
-I was tired, ____ I finished my homework. | but | because | so | or | > "But" introduces a contrast.
+He is very rich, ____ he never helps his poor neighbours. | but | because | or | unless | > "But" introduces a contrast.
 She stayed at home ____ she was ill. | because | but | although | so that | > "Because" gives the reason.
 It was raining, ____ we took our umbrellas. | so | because | although | unless | > "So" introduces the result.
 ____ he is very rich, he is not happy. | Although | Because | So | Despite | > "Although" + clause expresses contrast; "despite" is followed by a noun or -ing.
 ____ the rain, the match continued. | Despite | Although | Because | So | > "Despite" + noun: despite the rain.
-First, wash the rice. ____, put it in boiling water. | Then | Finally | Because | However | > "Then" shows the next step in a sequence.
+First, wash the rice. ____, put it in boiling water. | Then | Despite | Because | However | > "Then" shows the next step in a sequence.
 He studies hard ____ pass the Baccalauréat. | in order to | so that | because of | although | > "In order to" + base verb expresses purpose.
 The road was closed ____ the accident. | because of | because | although | so that | > "Because of" + noun; "because" + clause.
 You can have tea ____ coffee. | or | but | so | because | > "Or" introduces an alternative.
@@ -133,7 +133,7 @@ He didn't study; ____, he failed. | therefore | however | although | despite | >
 She speaks English ____ French. | as well as | as soon as | as long as | as if | > "As well as" = and also.
 I'll call you ____ I arrive in Buea. | as soon as | as well as | despite | so | > "As soon as" = immediately when.
 ____, I would like to thank my teachers. | Firstly | Despite | Although | Because | > "Firstly" introduces the first point.
-____ being tired, she went on working. | In spite of | Although | Because | So that | > "In spite of" + -ing or noun.
+____ being tired, she went on working. | In spite of | However | Because | So that | > "In spite of" + -ing or noun.
 `)),
     T('f5', 5006, 'word-formation', 'Vocabulary: Word formation (nouns from verbs and adjectives)', [5, 12], rows(`
 What is the noun of the verb "decide"? | decision | decidement | decidance | decidity | > decide → decision.
@@ -173,17 +173,17 @@ The man ____ car broke down asked for help. | whose | who's | who | which | > "W
     T('f5', 5008, 'tense-review', 'Grammar: Review of tenses', [5, 12], rows(`
 Look! The children ____ in the rain. | are playing | play | played | have played | > "Look!" shows an action in progress now: present continuous.
 My father usually ____ to work by bus. | goes | is going | went | has gone | > "Usually" = a habit: simple present.
-I ____ my homework yet. | haven't finished | didn't finish | don't finish | am not finishing | > "Yet" in negatives goes with the present perfect.
+I ____ my homework yet. | haven't finished | wasn't finishing | don't finish | am not finishing | > "Yet" in negatives goes with the present perfect.
 We ____ to Limbe last holiday. | went | have gone | go | are going | > "Last holiday" is a finished time: simple past.
 She ____ in Yaoundé since 2019. | has lived | lives | lived | is living since | > "Since + point in time" goes with the present perfect.
-When I arrived, the film ____ already ____. | had / started | has / started | was / starting | did / start | > Past perfect: an action before another past action.
+When I arrived, the film ____ already ____. | had / started | has / started | is / started | did / start | > Past perfect: an action before another past action.
 What ____ you ____ at eight last night? | were / doing | did / doing | are / doing | have / done | > Action in progress at a past moment: past continuous.
 Tomorrow, I ____ my grandparents in the village. | am going to visit | visited | have visited | had visited | > A plan for the future: be going to.
 Water ____ at 100 °C. | boils | is boiling | boiled | has boiled | > A scientific fact: simple present.
 I ____ Paul for five years. | have known | know | am knowing | knew since | > State verbs like "know" are not used in the continuous; "for + period" → present perfect.
 By the time you come, I ____ dinner. | will have cooked | cook | have cooked | cooked | > Future perfect: an action completed before a future moment.
-He ____ when the phone rang. | was sleeping | slept | has slept | is sleeping | > Long action interrupted in the past: past continuous + simple past.
-How long ____ she ____ for the bus? | has / been waiting | does / wait | did / wait | is / waiting | > Present perfect continuous: an action that started in the past and continues.
+He ____ when the phone rang. | was sleeping | sleeps | has slept | is sleeping | > Long action interrupted in the past: past continuous + simple past.
+She is still at the bus stop. How long ____ she ____ for the bus? | has / been waiting | is / waiting | did / waited | was / wait | > Present perfect continuous: an action that started in the past and is still going on.
 The train ____ at 7.30 tomorrow morning. | leaves | left | has left | had left | > Timetables use the simple present even for the future.
 I ____ you as soon as I get the results. | will call | called | have called | am calling since | > Main clause in the future; "as soon as" + present.
 `)),
@@ -212,26 +212,26 @@ Choose the synonym of "clever". | intelligent | stupid | careless | lazy | > Cle
 "Don't shout!" Father said to us. → Father told us ____. | not to shout | don't shout | to not shouting | no shout | > Negative commands: tell someone not to + base verb.
 "What time is it?" he asked. → He asked what time ____. | it was | was it | is it | it is being | > Statement word order: subject before verb.
 "Can you help me?" she asked. → She asked me ____ help her. | if I could | could I | if can I | that I can | > can → could; statement word order.
-"Have you seen my bag?" Ali asked. → Ali asked me ____ his bag. | if I had seen | had I seen | if I have seen | did I see | > Present perfect → past perfect.
+"Have you seen my bag?" Ali asked. → Ali asked me ____ his bag. | if I had seen | had I seen | if had I seen | did I see | > Present perfect → past perfect.
 "Please sit down," the nurse said. → The nurse asked me ____. | to sit down | sit down | that I sit down | sitting down | > Polite requests: ask + object + to + base verb.
 "Why did you come late?" the principal asked. → The principal asked me why ____ late. | I had come | did I come | I came not | had I come | > Past simple → past perfect, with statement word order.
-"Will you come tomorrow?" she asked. → She asked if I would come ____. | the next day | tomorrow | yesterday | the day before | > "Tomorrow" becomes "the next day" (or "the following day").
-"I saw him here yesterday," she said. → She said she had seen him ____. | there the day before | here yesterday | there tomorrow | here the next day | > here → there; yesterday → the day before.
+"Will you come tomorrow?" she asked. → She asked if I would come ____. | the next day | the previous day | yesterday | the day before | > "Tomorrow" becomes "the next day" (or "the following day").
+"I saw him here yesterday," she said. → She said she had seen him ____. | there the day before | here tomorrow | there the next day | here the day after | > here → there; yesterday → the day before.
 Which verb introduces a reported command? | order | wonder | reply | explain | > We order, tell or ask someone to do something.
 "Do you like rice?" → He wanted to know ____ rice. | whether I liked | do I like | if did I like | that I like | > "Whether" = "if" in reported yes/no questions.
 "Let's go to the beach," he said. → He ____ going to the beach. | suggested | told | asked me | ordered | > "Let's…" is reported with "suggest + -ing".
 "I'm sorry I broke the window," he said. → He ____ for breaking the window. | apologised | suggested | promised | advised | > Apologise for + -ing.
 `)),
     T('f6', 6004, 'third-conditional-and-wishes', 'Grammar: The third conditional and wishes', [6, 10, 11], rows(`
-If you had studied, you ____ the test. | would have passed | would pass | will pass | passed | > Third conditional: if + past perfect, would have + past participle (unreal past).
+If you had studied, you ____ the test. | would have passed | would passed | will pass | passed | > Third conditional: if + past perfect, would have + past participle (unreal past).
 If she ____ earlier, she wouldn't have missed the bus. | had left | left | has left | would leave | > The if-clause of the third conditional uses the past perfect.
 The third conditional talks about ____. | an imaginary past that did not happen | a general truth | a likely future | a present habit | > It expresses regret or criticism about the past.
 I wish I ____ taller. (I am short.) | were | am | will be | have been | > Wish + past simple for a present wish.
 I wish I ____ harder last year. (I didn't.) | had worked | worked | work | would work | > Wish + past perfect for regrets about the past.
-I wish you ____ making that noise! It annoys me. | would stop | stopped | stop | had stopped | > Wish + would for irritation with someone's behaviour.
+I wish you ____ making that noise! It annoys me. | would stop | will stop | stop | had stopped | > Wish + would for irritation with someone's behaviour.
 If only I ____ his phone number! (I don't know it.) | knew | know | had known yesterday | will know | > "If only" is a stronger "I wish".
-We would have won if our goalkeeper ____ injured. | hadn't been | wasn't | weren't | wouldn't be | > Third conditional with a negative if-clause.
-Had I known, I ____ you. | would have told | would tell | will tell | had told | > "Had I known" = "If I had known" (inversion).
+We would have won if our goalkeeper ____ injured. | hadn't been | hasn't been | didn't be | wouldn't be | > Third conditional with a negative if-clause.
+Had I known, I ____ you. | would have told | would told | will tell | had told | > "Had I known" = "If I had known" (inversion).
 If they ____ the map, they wouldn't have got lost. | had taken | took | have taken | would take | > Past perfect in the if-clause.
 What would you have done if you ____ the money? | had found | found | have found | would find | > Third conditional question.
 She regrets not going to the party. → She wishes she ____ to the party. | had gone | went | goes | would go | > Regret about the past → wish + past perfect.
@@ -263,7 +263,7 @@ How do you ____ with your new neighbours? | get on | get off | get over | get aw
 It took her a long time to ____ her illness. | get over | get on | get up | get by | > Get over = recover from.
 We ____ the bus at the central station. | got off | got over | got by | got away | > Get off (a bus/train) = leave it.
 The thief ____ before the police arrived. | got away | got over | got up | got off with | > Get away = escape.
-He earns very little, but he ____. | gets by | gets over | gets up | gets on | > Get by = manage to survive with what you have.
+He earns very little, but he ____. | gets by | gets over | gets up | gets off | > Get by = manage to survive with what you have.
 She has ____ swimming to keep fit. | taken up | taken off | taken after | taken over | > Take up = start a new hobby or activity.
 A big company has ____ the factory. | taken over | taken up | taken in | taken after | > Take over = take control of.
 Don't be ____ by his smile; he is not honest. | taken in | taken up | taken over | taken off | > Be taken in = be deceived.
@@ -298,7 +298,7 @@ What is the opposite of "patient"? | impatient | unpatient | dispatient | inpati
 When I was a child, I ____ in the river every Sunday. | used to swim | am used to swim | use to swimming | used to swimming | > "Used to + base verb" = a past habit that no longer exists.
 I ____ up early; I do it every day. | am used to getting | used to get | am used to get | use to get | > "Be used to + -ing" = be accustomed to.
 Did you ____ play football at school? | use to | used to | using to | uses to | > In questions and negatives with "did", write "use to".
-She is new in Maroua, but she is ____ to the heat. | getting used | used | use | using | > "Get used to + noun/-ing" = become accustomed.
+She is new in Maroua, but she is ____ to the heat. | getting used | get used | use | using | > "Get used to + noun/-ing" = become accustomed.
 There ____ a cinema here, but it closed. | used to be | was used to be | is used to be | use to be | > "There used to be" = there was (in the past, not now).
 I didn't ____ like vegetables, but now I love them. | use to | used to | am used to | get used to | > Negative: didn't use to.
 He can't ____ to driving on the right. | get used | used | use | be using | > "Get used to + -ing".
@@ -314,7 +314,7 @@ Speak louder ____ everyone can hear you. | so that | so as to | in order to | de
 My brother likes football, ____ I prefer basketball. | whereas | so | therefore | because | > "Whereas" compares two opposite facts.
 He was ill. ____, he came to school. | Nevertheless | Therefore | Because | So that | > "Nevertheless" = however, in spite of that.
 The harvest was poor; ____, prices went up. | consequently | however | although | whereas | > "Consequently" introduces a result.
-____ working hard, he failed. | Despite | Although | Because | So | > "Despite" + -ing / noun.
+____ working hard, he failed. | Despite | However | Because | So | > "Despite" + -ing / noun.
 ____ he worked hard, he failed. | Even though | Despite | In spite of | Because of | > "Even though" + clause: stronger than "although".
 Take an umbrella ____ it rains. | in case | so that | whereas | unless | > "In case" = as a precaution if.
 ____ it was late, we continued the discussion. | Though | Despite | In spite | However of | > "Though" = although.
@@ -402,7 +402,7 @@ Were I the president, I ____ more schools. | would build | will build | built | 
 `)),
     T('f7', 7007, 'advanced-linking-words', 'Vocabulary: Advanced linking words for essays', [7, 8, 9], rows(`
 ____, I will present the causes of rural exodus. | To begin with | To sum up | In conclusion | As a result | > "To begin with" introduces the first point.
-____, education is the key to development. | In conclusion | Firstly | For instance | Moreover | > "In conclusion / to sum up" introduce the end of an essay.
+The last paragraph of an essay begins: "____, education is the key to development." | In conclusion | Firstly | To begin with | First of all | > "In conclusion / to sum up" introduce the end of an essay.
 Many diseases, ____ malaria and cholera, are linked to hygiene. | such as | as such | so as | such that | > "Such as" introduces examples.
 The town is polluted. ____, it is very noisy. | Moreover | However | Therefore | Otherwise | > "Moreover / furthermore / in addition" add a point.
 Smoking is dangerous; ____, many young people smoke. | nonetheless | moreover | for example | firstly | > "Nonetheless" = however.

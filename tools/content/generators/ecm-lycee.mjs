@@ -41,7 +41,7 @@ function seatQuestions(pick) {
   return SEATS.filter((_, i) => pick(i)).map(([org, seat, note], i) => {
     const others = CITIES.filter((c) => c !== seat);
     const k = (org.length + i) % others.length;
-    return { question: `Dans quelle ville se trouve le siège de ${org} ?`, answers: [seat, others[k], others[(k + 5) % others.length], others[(k + 9) % others.length]], explanation: note };
+    return { question: `Dans quelle ville se trouve le siège ${org.startsWith('le ') ? 'du ' + org.slice(3) : 'de ' + org} ?`, answers: [seat, others[k], others[(k + 5) % others.length], others[(k + 9) % others.length]], explanation: note };
   });
 }
 
