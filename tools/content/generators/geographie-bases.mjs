@@ -121,7 +121,8 @@ function worldQuestions(rnd) {
       rivers.push({ question: `Où se jette ${r} ?`, answers: [end, ...distractors(end, WORLD_RIVERS.map((x) => x[2]), 3, rnd)], explanation: `${cap(r)} se jette dans ${end[0].toLowerCase()}${end.slice(1)}.` });
     }
   }
-  const ranges = RANGES.map(([r, c, note]) => ({ question: `Sur quel continent se trouve${r.startsWith('les') ? 'nt' : ''} ${r} ?`, answers: [c, ...distractors(c, CONTINENTS, 3, rnd)], explanation: note }));
+  // The Oural is the Europe–Asia limit: Asia cannot be a wrong choice for it.
+  const ranges = RANGES.map(([r, c, note]) => ({ question: `Sur quel continent se trouve${r.startsWith('les') ? 'nt' : ''} ${r} ?`, answers: [c, ...distractors(c, CONTINENTS.filter((x) => !(r === "l'Oural" && x === "L'Asie")), 3, rnd)], explanation: note }));
   return { rivers, ranges };
 }
 
@@ -194,7 +195,7 @@ const POP_5E = authored([
   ['Comment appelle-t-on le fait de quitter son pays pour aller vivre dans un autre ?', "L'émigration", "L'immigration", "L'exode rural", 'La natalité', '> Pour le pays d\'accueil, on parle d\'immigration.'],
   ['Comment appelle-t-on l\'arrivée d\'étrangers qui viennent s\'installer dans un pays ?', "L'immigration", "L'émigration", "L'exode rural", 'La mortalité', '> Pour le pays de départ, le même mouvement s\'appelle l\'émigration.'],
   ['Qu\'est-ce que le taux de mortalité ?', 'Le nombre de décès pour 1 000 habitants en une année', 'Le nombre de naissances pour 1 000 habitants', 'Le nombre d\'habitants au km²', 'Le nombre d\'enfants par femme', '> Il s\'exprime en pour mille (‰).'],
-  ['Que mesure un recensement ?', 'Le nombre et les caractéristiques des habitants d\'un pays', 'La quantité de pluie', 'La hauteur des montagnes', 'La longueur des fleuves', '> Au Cameroun, le dernier recensement général date de 2005.'],
+  ['Que mesure un recensement ?', 'Le nombre et les caractéristiques des habitants d\'un pays', 'La quantité de pluie', 'La hauteur des montagnes', 'La longueur des fleuves', '> Au Cameroun, le troisième recensement général de la population a eu lieu en 2005.'],
   ['Qu\'est-ce qu\'une ville ?', 'Une agglomération où vivent beaucoup de personnes qui travaillent surtout dans le commerce, l\'industrie et les services', 'Un petit groupe de cases agricoles', 'Une forêt', 'Un lac', '> Les citadins ont des activités non agricoles pour la plupart.'],
   ['Quels sont les deux pays les plus peuplés du monde ?', "L'Inde et la Chine", 'Les États-Unis et le Brésil', 'Le Nigeria et l\'Égypte', 'La Russie et le Japon', '> Chacun compte plus de 1,4 milliard d\'habitants.'],
   ['Quelle est une conséquence d\'une forte croissance démographique dans un pays pauvre ?', 'Des besoins croissants en écoles, emplois et soins', 'La fermeture des écoles', 'La baisse du nombre de jeunes', 'La fin des villes', '> L\'État doit construire plus d\'équipements chaque année.'],
