@@ -192,7 +192,7 @@ function waterQuestions(rnd) {
 function reliefQuestions(rnd) {
   const qs = [];
   // Reliefs that reach into a neighbouring region keep that region out of the wrong choices.
-  const NEAR = { 'les monts Mandara': ['Nord'], 'les monts Bamboutos': ['Nord-Ouest'], "le plateau de l'Adamaoua": ['Nord', 'Nord-Ouest', 'Ouest', 'Est', 'Centre'] };
+  const NEAR = { 'les monts Mandara': ['Nord'], 'les monts Bamboutos': ['Nord-Ouest', 'Sud-Ouest'], "le plateau de l'Adamaoua": ['Nord', 'Nord-Ouest', 'Ouest', 'Est', 'Centre'] };
   for (const [name, key, note] of MOUNTAINS) {
     const x = byKey[key];
     const pool = REGIONS.filter((y) => !(NEAR[name] ?? []).includes(y.r)).map(regionAnswer);
