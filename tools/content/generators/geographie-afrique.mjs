@@ -91,7 +91,7 @@ function ensembleQuestions(rnd) {
 
 // Rivers: [river, where it ends, wrong ends].
 const RIVERS = [
-  ['le Nil', 'La mer Méditerranée', ["L'océan Atlantique", "L'océan Indien", 'La mer Rouge']],
+  ['le Nil', 'La mer Méditerranée', ["L'océan Indien", 'La mer Rouge', 'Le lac Tchad']],
   ['le Congo', "L'océan Atlantique", ["L'océan Indien", 'La mer Méditerranée', 'Le lac Tchad']],
   ['le Niger', "L'océan Atlantique (golfe de Guinée)", ['La mer Méditerranée', "L'océan Indien", 'Le lac Tchad']],
   ['le Zambèze', "L'océan Indien", ["L'océan Atlantique", 'La mer Méditerranée', 'Le lac Victoria']],

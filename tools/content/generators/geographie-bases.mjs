@@ -118,7 +118,9 @@ function worldQuestions(rnd) {
   for (const [r, c, end, note] of WORLD_RIVERS) {
     rivers.push({ question: `Sur quel continent coule ${r} ?`, answers: [c, ...distractors(c, CONTINENTS, 3, rnd)], explanation: note });
     if (r !== 'le Nil' && r !== 'le Congo' && r !== 'le Murray') {
-      rivers.push({ question: `Où se jette ${r} ?`, answers: [end, ...distractors(end, WORLD_RIVERS.map((x) => x[2]), 3, rnd)], explanation: `${cap(r)} se jette dans ${end[0].toLowerCase()}${end.slice(1)}.` });
+      // A sea or gulf lies within an ocean: then no ocean is offered as a wrong choice.
+      const ends = WORLD_RIVERS.map((x) => x[2]).filter((e) => /^L'océan/.test(end) || !/^L'océan/.test(e));
+      rivers.push({ question: `Où se jette ${r} ?`, answers: [end, ...distractors(end, ends, 3, rnd)], explanation: `${cap(r)} se jette dans ${end[0].toLowerCase()}${end.slice(1)}.` });
     }
   }
   // The Oural is the Europe–Asia limit: Asia cannot be a wrong choice for it.
