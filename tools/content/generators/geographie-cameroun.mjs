@@ -166,8 +166,9 @@ function waterQuestions(rnd) {
   for (const [dam, river] of DAMS) {
     qs.push({
       question: `Sur quel cours d'eau le barrage ${dam} est-il construit ?`,
-      answers: [river, ...distractors(river, ['La Sanaga', 'La Bénoué', 'Le Lom', 'Le Ntem', 'Le Dja', 'Le Wouri', 'Le Nyong'], 3, rnd)],
-      explanation: `Le barrage ${dam} est construit sur ${lowerFirst(river)}.`,
+      // Lom Pangar stands on the Lom just above the Sanaga, whose flow it regulates: the Sanaga is no wrong choice there.
+      answers: [river, ...distractors(river, ['La Sanaga', 'La Bénoué', 'Le Lom', 'Le Ntem', 'Le Dja', 'Le Wouri', 'Le Nyong'].filter((r) => !(river === 'Le Lom' && r === 'La Sanaga')), 3, rnd)],
+      explanation: `Le barrage ${dam} est construit sur ${lowerFirst(river)}${river === 'Le Lom' ? ', en amont de sa rencontre avec le Djérem : il régularise le débit de la Sanaga' : ''}.`,
     });
   }
   for (const [lake, key, note] of LAKES) {
