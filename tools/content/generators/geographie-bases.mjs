@@ -162,7 +162,7 @@ const RELIEF = authored([
 // Climates: [climate, vegetation, note].
 const CLIMATE_VEG = [
   ['équatorial', 'La forêt dense', 'Chaud et humide toute l\'année.'],
-  ['tropical humide', 'La savane', 'Une saison sèche et une saison des pluies.'],
+  ['tropical à saison sèche', 'La savane', 'Une saison sèche et une saison des pluies.'],
   ['désertique', 'Une végétation très rare', 'Moins de 100 à 200 mm de pluie par an.'],
   ['méditerranéen', 'Le maquis et la garrigue', 'Étés chauds et secs, hivers doux et pluvieux.'],
   ['polaire', 'La toundra ou l\'absence de végétation', 'Températures très basses presque toute l\'année.'],
@@ -170,11 +170,18 @@ const CLIMATE_VEG = [
   ['continental froid', 'La taïga (forêt de conifères)', 'Hivers très froids et étés courts.'],
   ['sahélien', 'La steppe', 'Une longue saison sèche et peu de pluie.'],
 ];
+// Vegetations that would also fit a climate, kept out of its wrong choices.
+const ALSO_FITS = {
+  désertique: ['La toundra ou l\'absence de végétation', 'La steppe'],
+  polaire: ['Une végétation très rare'],
+  'tropical à saison sèche': ['La steppe'],
+  sahélien: ['La savane', 'Une végétation très rare'],
+};
 function climateVegQuestions(rnd) {
   const vegs = CLIMATE_VEG.map((c) => c[1]);
   return CLIMATE_VEG.map(([c, v, note]) => ({
     question: `Quelle végétation correspond au climat ${c} ?`,
-    answers: [v, ...distractors(v, vegs, 3, rnd)],
+    answers: [v, ...distractors(v, vegs.filter((x) => !(ALSO_FITS[c] ?? []).includes(x)), 3, rnd)],
     explanation: `Climat ${c} : ${note[0].toLowerCase()}${note.slice(1)}`,
   }));
 }
