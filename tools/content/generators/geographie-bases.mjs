@@ -236,7 +236,12 @@ function biomeQuestions(rnd) {
   const places = BIOMES.map((b) => cap(b[2]));
   const qs = [];
   for (const [b, c, l] of BIOMES) {
-    qs.push({ question: `À quel type de climat est associée ${b} ?`.replace('associée le', 'associé le'), answers: [cap(c), ...distractors(cap(c), climates.map(cap), 3, rnd)], explanation: `${cap(b)} : climat ${c}. Exemples : ${l}.` });
+    // Neighbouring biomes share climates (dry tropics, continental steppes, polar deserts): those are no wrong choices.
+    const near = {
+      'la savane': ['semi-aride', 'aride'], 'la steppe': ['tropical à saison sèche', 'continental froid', 'aride'],
+      'le désert': ['semi-aride', 'polaire'], 'la forêt de feuillus': ['continental froid'],
+    }[b] ?? [];
+    qs.push({ question: `À quel type de climat est associée ${b} ?`.replace('associée le', 'associé le'), answers: [cap(c), ...distractors(cap(c), climates.filter((x) => !near.includes(x)).map(cap), 3, rnd)], explanation: `${cap(b)} : climat ${c}. Exemples : ${l}.` });
     qs.push({ question: `Où trouve-t-on surtout ${b} ?`, answers: [cap(l), ...distractors(cap(l), places, 3, rnd)], explanation: `${cap(b)} correspond au climat ${c}.` });
   }
   return qs;
