@@ -8,7 +8,8 @@ export const subject = 'Geographie';
 const deName = (x) => (x.startsWith('Le ') ? `du ${x.slice(3)}` : /^[AEIOUÉÈ]/.test(x) ? `d'${x}` : `de ${x}`);
 
 // [state (with article for sentences), state name alone, capital, ensemble or '' when the
-// grouping is debated, landlocked]. States whose capital is debated or multiple are left out.
+// grouping is debated, landlocked]. States whose capital is debated or multiple are left out;
+// Equatorial Guinea, which is moving its capital from Malabo to Ciudad de la Paz, gets no capital question.
 const STATES = [
   ['le Maroc', 'Maroc', 'Rabat', 'Nord', false], ["l'Algérie", 'Algérie', 'Alger', 'Nord', false], ['la Tunisie', 'Tunisie', 'Tunis', 'Nord', false],
   ['la Libye', 'Libye', 'Tripoli', 'Nord', false], ["l'Égypte", 'Égypte', 'Le Caire', 'Nord', false], ['la Mauritanie', 'Mauritanie', 'Nouakchott', '', false],
@@ -36,8 +37,9 @@ function capitalQuestions(rnd) {
   const caps = STATES.map((s) => s[2]);
   const byCapital = [];
   const byState = [];
+  const NO_CAPITAL_QUESTION = ['Djibouti', 'la Guinée équatoriale'];
   for (const [art, , cap] of STATES) {
-    if (art === 'Djibouti') continue;
+    if (NO_CAPITAL_QUESTION.includes(art)) continue;
     byState.push({
       question: `Quelle est la capitale de ${art.replace(/^le /, 'du ').replace(/^les /, 'des ').replace(/^la /, 'la ')} ?`.replace('capitale de du', 'capitale du').replace('capitale de des', 'capitale des'),
       answers: [cap, ...distractors(cap, caps, 3, rnd)],
@@ -46,7 +48,7 @@ function capitalQuestions(rnd) {
   }
   const names = STATES.map((s) => capFirst(s[0]));
   for (const [art, , cap] of STATES) {
-    if (art === 'Djibouti') continue;
+    if (NO_CAPITAL_QUESTION.includes(art)) continue;
     byCapital.push({
       question: `${cap} est la capitale de quel pays ?`,
       answers: [capFirst(art), ...distractors(capFirst(art), names, 3, rnd)],
@@ -89,7 +91,7 @@ function ensembleQuestions(rnd) {
 
 // Rivers: [river, where it ends, wrong ends].
 const RIVERS = [
-  ['le Nil', 'La mer Méditerranée', ["L'océan Atlantique", "L'océan Indien", 'La mer Rouge']],
+  ['le Nil', 'La mer Méditerranée', ["L'océan Indien", 'La mer Rouge', 'Le lac Tchad']],
   ['le Congo', "L'océan Atlantique", ["L'océan Indien", 'La mer Méditerranée', 'Le lac Tchad']],
   ['le Niger', "L'océan Atlantique (golfe de Guinée)", ['La mer Méditerranée', "L'océan Indien", 'Le lac Tchad']],
   ['le Zambèze', "L'océan Indien", ["L'océan Atlantique", 'La mer Méditerranée', 'Le lac Victoria']],

@@ -118,10 +118,13 @@ function worldQuestions(rnd) {
   for (const [r, c, end, note] of WORLD_RIVERS) {
     rivers.push({ question: `Sur quel continent coule ${r} ?`, answers: [c, ...distractors(c, CONTINENTS, 3, rnd)], explanation: note });
     if (r !== 'le Nil' && r !== 'le Congo' && r !== 'le Murray') {
-      rivers.push({ question: `Où se jette ${r} ?`, answers: [end, ...distractors(end, WORLD_RIVERS.map((x) => x[2]), 3, rnd)], explanation: `${cap(r)} se jette dans ${end[0].toLowerCase()}${end.slice(1)}.` });
+      // A sea or gulf lies within an ocean: then no ocean is offered as a wrong choice.
+      const ends = WORLD_RIVERS.map((x) => x[2]).filter((e) => /^L'océan/.test(end) || !/^L'océan/.test(e));
+      rivers.push({ question: `Où se jette ${r} ?`, answers: [end, ...distractors(end, ends, 3, rnd)], explanation: `${cap(r)} se jette dans ${end[0].toLowerCase()}${end.slice(1)}.` });
     }
   }
-  const ranges = RANGES.map(([r, c, note]) => ({ question: `Sur quel continent se trouve${r.startsWith('les') ? 'nt' : ''} ${r} ?`, answers: [c, ...distractors(c, CONTINENTS, 3, rnd)], explanation: note }));
+  // The Oural is the Europe–Asia limit: Asia cannot be a wrong choice for it.
+  const ranges = RANGES.map(([r, c, note]) => ({ question: `Sur quel continent se trouve${r.startsWith('les') ? 'nt' : ''} ${r} ?`, answers: [c, ...distractors(c, CONTINENTS.filter((x) => !(r === "l'Oural" && x === "L'Asie")), 3, rnd)], explanation: note }));
   return { rivers, ranges };
 }
 
@@ -159,7 +162,7 @@ const RELIEF = authored([
 // Climates: [climate, vegetation, note].
 const CLIMATE_VEG = [
   ['équatorial', 'La forêt dense', 'Chaud et humide toute l\'année.'],
-  ['tropical humide', 'La savane', 'Une saison sèche et une saison des pluies.'],
+  ['tropical à saison sèche', 'La savane', 'Une saison sèche et une saison des pluies.'],
   ['désertique', 'Une végétation très rare', 'Moins de 100 à 200 mm de pluie par an.'],
   ['méditerranéen', 'Le maquis et la garrigue', 'Étés chauds et secs, hivers doux et pluvieux.'],
   ['polaire', 'La toundra ou l\'absence de végétation', 'Températures très basses presque toute l\'année.'],
@@ -167,11 +170,18 @@ const CLIMATE_VEG = [
   ['continental froid', 'La taïga (forêt de conifères)', 'Hivers très froids et étés courts.'],
   ['sahélien', 'La steppe', 'Une longue saison sèche et peu de pluie.'],
 ];
+// Vegetations that would also fit a climate, kept out of its wrong choices.
+const ALSO_FITS = {
+  désertique: ['La toundra ou l\'absence de végétation', 'La steppe'],
+  polaire: ['Une végétation très rare'],
+  'tropical à saison sèche': ['La steppe'],
+  sahélien: ['La savane', 'Une végétation très rare'],
+};
 function climateVegQuestions(rnd) {
   const vegs = CLIMATE_VEG.map((c) => c[1]);
   return CLIMATE_VEG.map(([c, v, note]) => ({
     question: `Quelle végétation correspond au climat ${c} ?`,
-    answers: [v, ...distractors(v, vegs, 3, rnd)],
+    answers: [v, ...distractors(v, vegs.filter((x) => !(ALSO_FITS[c] ?? []).includes(x)), 3, rnd)],
     explanation: `Climat ${c} : ${note[0].toLowerCase()}${note.slice(1)}`,
   }));
 }
@@ -194,7 +204,7 @@ const POP_5E = authored([
   ['Comment appelle-t-on le fait de quitter son pays pour aller vivre dans un autre ?', "L'émigration", "L'immigration", "L'exode rural", 'La natalité', '> Pour le pays d\'accueil, on parle d\'immigration.'],
   ['Comment appelle-t-on l\'arrivée d\'étrangers qui viennent s\'installer dans un pays ?', "L'immigration", "L'émigration", "L'exode rural", 'La mortalité', '> Pour le pays de départ, le même mouvement s\'appelle l\'émigration.'],
   ['Qu\'est-ce que le taux de mortalité ?', 'Le nombre de décès pour 1 000 habitants en une année', 'Le nombre de naissances pour 1 000 habitants', 'Le nombre d\'habitants au km²', 'Le nombre d\'enfants par femme', '> Il s\'exprime en pour mille (‰).'],
-  ['Que mesure un recensement ?', 'Le nombre et les caractéristiques des habitants d\'un pays', 'La quantité de pluie', 'La hauteur des montagnes', 'La longueur des fleuves', '> Au Cameroun, le dernier recensement général date de 2005.'],
+  ['Que mesure un recensement ?', 'Le nombre et les caractéristiques des habitants d\'un pays', 'La quantité de pluie', 'La hauteur des montagnes', 'La longueur des fleuves', '> Au Cameroun, le troisième recensement général de la population a eu lieu en 2005.'],
   ['Qu\'est-ce qu\'une ville ?', 'Une agglomération où vivent beaucoup de personnes qui travaillent surtout dans le commerce, l\'industrie et les services', 'Un petit groupe de cases agricoles', 'Une forêt', 'Un lac', '> Les citadins ont des activités non agricoles pour la plupart.'],
   ['Quels sont les deux pays les plus peuplés du monde ?', "L'Inde et la Chine", 'Les États-Unis et le Brésil', 'Le Nigeria et l\'Égypte', 'La Russie et le Japon', '> Chacun compte plus de 1,4 milliard d\'habitants.'],
   ['Quelle est une conséquence d\'une forte croissance démographique dans un pays pauvre ?', 'Des besoins croissants en écoles, emplois et soins', 'La fermeture des écoles', 'La baisse du nombre de jeunes', 'La fin des villes', '> L\'État doit construire plus d\'équipements chaque année.'],
@@ -226,7 +236,12 @@ function biomeQuestions(rnd) {
   const places = BIOMES.map((b) => cap(b[2]));
   const qs = [];
   for (const [b, c, l] of BIOMES) {
-    qs.push({ question: `À quel type de climat est associée ${b} ?`.replace('associée le', 'associé le'), answers: [cap(c), ...distractors(cap(c), climates.map(cap), 3, rnd)], explanation: `${cap(b)} : climat ${c}. Exemples : ${l}.` });
+    // Neighbouring biomes share climates (dry tropics, continental steppes, polar deserts): those are no wrong choices.
+    const near = {
+      'la savane': ['semi-aride', 'aride'], 'la steppe': ['tropical à saison sèche', 'continental froid', 'aride'],
+      'le désert': ['semi-aride', 'polaire'], 'la forêt de feuillus': ['continental froid'],
+    }[b] ?? [];
+    qs.push({ question: `À quel type de climat est associée ${b} ?`.replace('associée le', 'associé le'), answers: [cap(c), ...distractors(cap(c), climates.filter((x) => !near.includes(x)).map(cap), 3, rnd)], explanation: `${cap(b)} : climat ${c}. Exemples : ${l}.` });
     qs.push({ question: `Où trouve-t-on surtout ${b} ?`, answers: [cap(l), ...distractors(cap(l), places, 3, rnd)], explanation: `${cap(b)} correspond au climat ${c}.` });
   }
   return qs;
@@ -319,7 +334,7 @@ const RESSOURCES = authored([
   ['Qu\'est-ce que le développement ?', 'L\'amélioration des conditions de vie de la population', 'La seule augmentation du nombre d\'habitants', 'La construction de prisons', 'La baisse de l\'espérance de vie', '> Il se mesure notamment par l\'IDH.'],
   ['Que mesure le PIB ?', 'La richesse produite dans un pays en une année', 'Le nombre d\'habitants', 'La superficie', 'La quantité de pluie', '> Rapporté au nombre d\'habitants, il donne le PIB par habitant.'],
   ['Quels éléments l\'IDH prend-il en compte ?', 'L\'espérance de vie, l\'éducation et le revenu par habitant', 'Le nombre de voitures et de routes', 'La superficie et l\'altitude', 'Les exportations seulement', '> Il est calculé par le PNUD.'],
-  ['Entre quelles valeurs varie l\'IDH ?', 'Entre 0 et 1', 'Entre 0 et 100 %', 'Entre 1 et 10', 'Entre −1 et 1', '> Plus il est proche de 1, plus le développement humain est élevé.'],
+  ['Entre quelles valeurs varie l\'IDH ?', 'Entre 0 et 1', 'Entre 0 et 1 000', 'Entre 1 et 10', 'Entre −1 et 1', '> Plus il est proche de 1, plus le développement humain est élevé.'],
   ['Qu\'est-ce que la sécurité alimentaire ?', 'L\'accès de tous, à tout moment, à une nourriture suffisante et saine', 'La garde des marchés par la police', 'L\'interdiction des importations', 'La vente d\'aliments en boîte', '> Elle reste un défi dans plusieurs régions du monde.'],
   ['Qu\'est-ce que le stress hydrique ?', 'Une situation où la demande en eau dépasse les ressources disponibles', 'Une inondation', 'Une eau trop salée pour la mer', 'Une pluie acide', '> Il touche surtout les régions arides.'],
   ['Quel est un inconvénient des énergies fossiles ?', 'Elles émettent des gaz à effet de serre', 'Elles sont inépuisables', 'Elles ne produisent aucune énergie', 'Elles sont gratuites', '> Leur combustion rejette du dioxyde de carbone.'],

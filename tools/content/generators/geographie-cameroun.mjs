@@ -52,7 +52,7 @@ const MOUNTAINS = [
   ['le mont Oku', 'Nord-Ouest', 'Avec 3 011 m, c\'est le deuxième sommet du Cameroun.'],
   ['les monts Bamboutos', 'Ouest', 'Ils dominent les hautes terres de l\'Ouest, autour de Mbouda.'],
   ['les monts Mandara', 'Extrême-Nord', 'Ils longent la frontière avec le Nigeria, autour de Mokolo.'],
-  ['le plateau de l\'Adamaoua', 'Adamaoua', 'Il culmine vers 1 000 à 1 500 m et alimente de nombreux cours d\'eau.'],
+  ['le plateau de l\'Adamaoua', 'Adamaoua', 'Son altitude moyenne dépasse 1 000 m (plus de 2 400 m au Tchabal Mbabo) ; c\'est le « château d\'eau » du pays.'],
 ];
 // Lakes: [lake, region key, note].
 const LAKES = [
@@ -147,18 +147,28 @@ function waterQuestions(rnd) {
       explanation: `Le Cameroun a quatre bassins : atlantique, du Congo, du Niger et du lac Tchad ; ${river} appartient ${BASINS[b].replace(/^Le bassin/, 'au bassin')}.`,
     });
   }
+  // The Lom and the Djérem join to form the Sanaga; the Faro and the Mayo Kébi reach the Niger only
+  // through the Bénoué, so the Niger is no wrong choice for them, and no river is offered as its own end.
+  const FORMERS = { 'le Lom': 'le Djérem', 'le Djérem': 'le Lom' };
   for (const [river, main] of TRIBUTARIES) {
-    qs.push({
+    const pool = RIVER_ANSWERS.filter((r) => r.toLowerCase() !== river.toLowerCase() && !(main === 'La Bénoué' && r === 'Le Niger'));
+    const other = FORMERS[river];
+    qs.push(other ? {
+      question: `Quel fleuve ${river} forme-t-il en rejoignant ${other} ?`,
+      answers: [main, ...distractors(main, pool.filter((r) => r.toLowerCase() !== other.toLowerCase()), 3, rnd)],
+      explanation: `Le Lom et le Djérem se rejoignent pour former ${lowerFirst(main)}, qui se jette dans l'océan Atlantique.`,
+    } : {
       question: `De quel cours d'eau ${river} est-il un affluent ?`.replace('la Bénoué est-il', 'la Bénoué est-elle'),
-      answers: [main, ...distractors(main, RIVER_ANSWERS, 3, rnd)],
+      answers: [main, ...distractors(main, pool, 3, rnd)],
       explanation: `${capFirst(river)} se jette dans ${lowerFirst(main)}.`,
     });
   }
   for (const [dam, river] of DAMS) {
     qs.push({
       question: `Sur quel cours d'eau le barrage ${dam} est-il construit ?`,
-      answers: [river, ...distractors(river, ['La Sanaga', 'La Bénoué', 'Le Lom', 'Le Ntem', 'Le Dja', 'Le Wouri', 'Le Nyong'], 3, rnd)],
-      explanation: `Le barrage ${dam} est construit sur ${lowerFirst(river)}.`,
+      // Lom Pangar stands on the Lom just above the Sanaga, whose flow it regulates: the Sanaga is no wrong choice there.
+      answers: [river, ...distractors(river, ['La Sanaga', 'La Bénoué', 'Le Lom', 'Le Ntem', 'Le Dja', 'Le Wouri', 'Le Nyong'].filter((r) => !(river === 'Le Lom' && r === 'La Sanaga')), 3, rnd)],
+      explanation: `Le barrage ${dam} est construit sur ${lowerFirst(river)}${river === 'Le Lom' ? ', en amont de sa rencontre avec le Djérem : il régularise le débit de la Sanaga' : ''}.`,
     });
   }
   for (const [lake, key, note] of LAKES) {
@@ -183,7 +193,7 @@ function waterQuestions(rnd) {
 function reliefQuestions(rnd) {
   const qs = [];
   // Reliefs that reach into a neighbouring region keep that region out of the wrong choices.
-  const NEAR = { 'les monts Mandara': ['Nord'], 'les monts Bamboutos': ['Nord-Ouest'], "le plateau de l'Adamaoua": ['Nord', 'Nord-Ouest', 'Ouest', 'Est', 'Centre'] };
+  const NEAR = { 'les monts Mandara': ['Nord'], 'les monts Bamboutos': ['Nord-Ouest', 'Sud-Ouest'], "le plateau de l'Adamaoua": ['Nord', 'Nord-Ouest', 'Ouest', 'Est', 'Centre'] };
   for (const [name, key, note] of MOUNTAINS) {
     const x = byKey[key];
     const pool = REGIONS.filter((y) => !(NEAR[name] ?? []).includes(y.r)).map(regionAnswer);
@@ -226,7 +236,7 @@ const CLIMATE = authored([
   ['Quelle est la superficie approximative du Cameroun ?', 'Environ 475 000 km²', 'Environ 47 500 km²', 'Environ 4 750 000 km²', 'Environ 1 000 000 km²', '> Le Cameroun couvre environ 475 440 km².'],
   ['Quelle forme a le territoire camerounais ?', 'Celle d\'un triangle allongé du sud au nord', 'Celle d\'un carré', 'Celle d\'un cercle', 'Celle d\'une île', '> Le territoire s\'étire jusqu\'au lac Tchad, en pointe vers le nord.'],
   ['Quel parc national du Nord du Cameroun est connu pour sa faune de savane ?', 'Le parc national de la Bénoué', 'Le parc national de Korup', 'La réserve du Dja', 'Le parc national de Campo-Ma\'an', '> Korup, le Dja et Campo-Ma\'an sont des aires protégées de forêt.'],
-  ['Quelle réserve de forêt de l\'Est et du Sud du Cameroun est inscrite au patrimoine mondial de l\'UNESCO ?', 'La réserve de faune du Dja', 'Le parc national de Waza', 'Le parc national de la Bénoué', 'Le parc de Lobéké', '> Elle a été inscrite en 1987 ; elle est presque entourée par la rivière Dja.'],
+  ['Quelle réserve de forêt de l\'Est et du Sud du Cameroun est inscrite au patrimoine mondial de l\'UNESCO ?', 'La réserve de faune du Dja', 'Le parc national de Waza', 'Le parc national de la Bénoué', 'Le parc national de Campo-Ma\'an', '> Elle a été inscrite en 1987 ; elle est presque entourée par la rivière Dja.'],
   ['Dans quelle région se trouve le parc national de Waza ?', "L'Extrême-Nord", 'Le Sud', "L'Est", 'Le Littoral', '> C\'est un parc de savane sèche, connu pour ses éléphants et ses girafes.'],
 ]);
 
@@ -286,20 +296,20 @@ const AGRI = authored([
 
 // Companies with one main activity each: [company, what, where].
 const COMPANIES = [
-  ['ALUCAM', "l'aluminium", 'Édéa'],
+  ['ALUCAM', "la production d'aluminium", 'Édéa'],
   ['la SONARA', 'le raffinage du pétrole', 'Limbé'],
-  ['la SODECOTON', 'le coton', 'Garoua'],
-  ['la SOSUCAM', 'le sucre', 'Mbandjock'],
-  ['HEVECAM', "le caoutchouc naturel (hévéa)", 'Niété'],
-  ['la SOCAPALM', "l'huile de palme", 'Douala'],
+  ['la SODECOTON', "l'encadrement de la culture du coton et son égrenage", 'Garoua'],
+  ['la SOSUCAM', 'la production de sucre de canne', 'Mbandjock'],
+  ['HEVECAM', 'la production de caoutchouc naturel (hévéa)', 'Niété'],
+  ['la SOCAPALM', "la production d'huile de palme", 'Douala'],
 ];
 
 function companyQuestions(rnd) {
   const what = COMPANIES.map((c) => c[1]);
   return COMPANIES.map(([c, w]) => ({
-    question: `Quelle est l'activité principale ${deName(c)} ?`,
+    question: `Quelle est l'activité principale ${c === 'HEVECAM' ? "d'HEVECAM" : deName(c)} ?`,
     answers: [capFirst(w), ...distractors(w, what, 3, rnd).map(capFirst)],
-    explanation: `${capFirst(c)} : ${w}.`,
+    explanation: `${capFirst(c)} a pour activité principale ${w}.`,
   }));
 }
 
@@ -342,14 +352,15 @@ const CEMAC = authored([
   ['Quelle est la monnaie commune des pays de la CEMAC ?', 'Le franc CFA', 'Le naira', 'Le dollar', 'Le dinar', '> Le franc CFA d\'Afrique centrale a une parité fixe avec l\'euro.'],
   ['Lequel de ces pays n\'est pas membre de la CEMAC ?', 'Le Nigeria', 'Le Gabon', 'Le Tchad', 'Le Congo', '> Le Nigeria est membre de la CEDEAO.'],
   ['Quel est un objectif de la CEMAC ?', 'La libre circulation des personnes et des biens entre ses membres', 'Supprimer les frontières avec l\'Europe', 'Créer une armée mondiale', 'Imposer une langue unique', '> Elle vise un marché commun en Afrique centrale.'],
-  ['Quel pays de la CEMAC est un archipel et un territoire continental à la fois ?', 'La Guinée équatoriale', 'Le Tchad', 'La Centrafrique', 'Le Congo', '> Sa capitale Malabo est sur l\'île de Bioko.'],
+  ['Quel pays de la CEMAC est un archipel et un territoire continental à la fois ?', 'La Guinée équatoriale', 'Le Tchad', 'La Centrafrique', 'Le Congo', '> Une partie du pays est continentale (Río Muni) ; l\'île de Bioko porte la ville de Malabo.'],
   ['Quels pays de la CEMAC n\'ont pas d\'accès à la mer ?', 'Le Tchad et la Centrafrique', 'Le Gabon et le Congo', 'Le Cameroun et la Guinée équatoriale', 'Le Congo et le Tchad', '> Ils dépendent des ports voisins, surtout Douala.'],
   ['Quelle organisation plus large regroupe les États d\'Afrique centrale, dont ceux de la CEMAC ?', 'La CEEAC', 'La CEDEAO', 'La SADC', "L'UMA", '> La CEEAC (Communauté économique des États de l\'Afrique centrale) a son siège à Libreville.'],
   ['Quel problème freine l\'intégration dans la CEMAC ?', 'Le mauvais état des routes entre les pays et les tracasseries aux frontières', 'L\'absence de monnaie commune', 'Le trop grand nombre de chemins de fer', 'La neige', '> Les échanges entre pays membres restent faibles.'],
 ]);
 
 function cemacQuestions(rnd) {
-  return CEMAC_STATES.filter(([c]) => c !== 'Cameroun').map(([c, cap]) => ({
+  // Equatorial Guinea is moving its capital from Malabo to Ciudad de la Paz: no question on it.
+  return CEMAC_STATES.filter(([c]) => c !== 'Cameroun' && c !== 'Guinée équatoriale').map(([c, cap]) => ({
     question: `Quelle est la capitale de ce pays de la CEMAC : ${c} ?`,
     answers: [cap, ...distractors(cap, [...CEMAC_STATES.map((s) => s[1]), 'Kinshasa', 'Douala', 'Abuja'], 3, rnd)],
     explanation: `${cap} est la capitale du pays ${c === 'Congo' ? 'Congo (Brazzaville), à ne pas confondre avec la RD Congo (Kinshasa)' : c}.`,
@@ -376,7 +387,7 @@ const SITUATION = authored([
   ['Quel pays voisin du Cameroun a la plus longue frontière commune avec lui ?', 'Le Nigeria', 'Le Gabon', 'La Guinée équatoriale', 'Le Congo', '> La frontière avec le Nigeria va du golfe de Guinée au lac Tchad.'],
   ['Combien de pays ont une frontière terrestre avec le Cameroun ?', '6', '4', '8', '10', '> Nigeria, Tchad, Centrafrique, Congo, Gabon et Guinée équatoriale.'],
   ['Quelle presqu\'île, attribuée au Cameroun par la Cour internationale de justice en 2002, a été rétrocédée par le Nigeria ?', 'Bakassi', 'Cap Vert', 'Bioko', 'Manoka', '> La rétrocession s\'est faite après l\'accord de Greentree (2006) ; elle a été achevée en 2008.'],
-  ['Quelle île, en face de la côte camerounaise, appartient à la Guinée équatoriale ?', 'Bioko', 'Madagascar', 'Zanzibar', 'Manoka', '> Malabo, la capitale équato-guinéenne, se trouve sur cette île.'],
+  ['Quelle île, en face de la côte camerounaise, appartient à la Guinée équatoriale ?', 'Bioko', 'Madagascar', 'Zanzibar', 'Manoka', '> La ville de Malabo se trouve sur cette île, à une trentaine de kilomètres de la côte camerounaise.'],
   ['Environ combien de kilomètres de côtes le Cameroun possède-t-il ?', 'Environ 400 km', 'Environ 40 km', 'Environ 4 000 km', 'Aucun', '> Sa côte sur le golfe de Guinée mesure un peu plus de 400 km.'],
   ['Quelle est la distance approximative entre l\'extrême sud et l\'extrême nord du Cameroun ?', 'Environ 1 200 km', 'Environ 120 km', 'Environ 5 000 km', 'Environ 12 000 km', '> Du Ntem au lac Tchad, le pays s\'étend sur plus de 10° de latitude.'],
   ['Quel fuseau horaire le Cameroun utilise-t-il ?', 'GMT + 1 heure', 'GMT − 1 heure', 'GMT + 3 heures', 'GMT', '> Quand il est midi à Londres en hiver, il est 13 h à Yaoundé.'],

@@ -67,7 +67,7 @@ function orgQuestions(rnd) {
   const qs = [];
   for (const [a, m, seat, wrong] of ORGS) {
     qs.push({ question: `Que signifie le sigle ${a} ?`, answers: [m, ...wrong], explanation: `${a} : ${m}, dont le siège est à ${seat}.` });
-    qs.push({ question: `Dans quelle ville se trouve le siège de l'${a} ?`.replace("de l'FMI", 'du FMI').replace("de l'FAO", 'de la FAO'), answers: [seat, ...distractors(seat, SEATS, 3, rnd)], explanation: `Le siège de l'organisation ${a} (${m}) est à ${seat}.` });
+    qs.push({ question: `Dans quelle ville se trouve le siège de l'${a} ?`.replace("de l'FMI", 'du FMI').replace("de l'FAO", 'de la FAO'), answers: [seat, ...distractors(seat, SEATS, 3, rnd)], explanation: `${m} (${a}) : son siège est à ${seat}.` });
   }
   return qs;
 }
@@ -84,7 +84,7 @@ function euQuestions(rnd) {
     return {
       question: `Parmi ${listed.slice(0, -1).join(', ')} et ${listed[listed.length - 1]}, lequel est membre de l'Union européenne ?`,
       answers,
-      explanation: `${answers[0]} est membre de l'UE ; le Royaume-Uni l'a quittée en 2020 et la Norvège, la Suisse ou l'Islande n'y ont jamais adhéré.`,
+      explanation: `${answers[0]} ${m.startsWith('les ') ? 'sont membres' : 'est membre'} de l'UE ; le Royaume-Uni l'a quittée en 2020 et la Norvège, la Suisse ou l'Islande n'y ont jamais adhéré.`,
     };
   });
 }
