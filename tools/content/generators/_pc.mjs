@@ -67,7 +67,8 @@ export function choices(right, wrongs, fallbacks = []) {
  */
 export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure, signed = false }) {
   // A key that is exact with one or two more decimals is shown exactly rather than rounded.
-  if (typeof dec === 'number' && !exactAt(val, dec)) for (const more of [1, 2]) if (exactAt(val, dec + more)) { dec += more; break; }
+  // A rounding the text states itself is kept as stated.
+  if (typeof dec === 'number' && !exactAt(val, dec) && !STATED.test(text)) for (const more of [1, 2]) if (exactAt(val, dec + more)) { dec += more; break; }
   const f = (v) => qty(v, dec, unit);
   const tiny = typeof dec === 'number' ? 0.5 * 10 ** -dec : 0;
   const okW = wrong.filter((v) => Number.isFinite(v) && (signed || v > 0 === val > 0) && Math.abs(v) >= tiny);
@@ -78,10 +79,11 @@ export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure
 }
 
 const exactAt = (val, dec) => Math.abs(Math.round(val * 10 ** dec) - val * 10 ** dec) < 1e-6;
+const STATED = /arrondi|(?<![a-zà-ÿ])près|au dixième|au centième|au millième|au dix-millième|à l’unité|chiffres significatifs/;
 const ROUNDING = ['à l’unité', 'au dixième', 'au centième', 'au millième', 'au dix-millième'];
 /** States the rounding in the question when the key is rounded and the text does not say it yet. */
 function withRounding(text, val, dec) {
-  if (/arrondi|près|au dixième|au centième|au millième|à l’unité|chiffres significatifs/.test(text)) return text;
+  if (STATED.test(text)) return text;
   if (dec === 'n') return text;
   if (typeof dec === 'string') return `${text} (résultat à ${dec.slice(1)} chiffres significatifs)`;
   if (exactAt(val, dec)) return text;

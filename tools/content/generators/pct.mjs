@@ -365,7 +365,7 @@ function t4Ohm() {
         expl: `Loi d’Ohm : U = R × I = ${R} × ${fmt(I, 2)} = ${fmt(R * I, 2)} V.`, figure: fig(seriesCircuit([['A', ''], ['R', `R = ${R} Ω`]], 'G')) }); },
     (r) => { const R = pick(r, R_); const U = pick(r, [1.5, 3, 4.5, 6, 9, 12]);
       return numq({ k: 'ohmI', p: { U, R }, dec: 3, unit: 'A', val: U / R, wrong: [U * R, R / U, (U / R) * 1000],
-        text: `On applique une tension de ${fmt(U, 1)} V aux bornes d’un conducteur ohmique de ${R} Ω. Quelle est l’intensité du courant (au millième d’ampère) ?`,
+        text: `On applique une tension de ${fmt(U, 1)} V aux bornes d’un conducteur ohmique de ${R} Ω. Quelle est l’intensité du courant ?`,
         expl: `I = U / R = ${fmt(U, 1)} / ${R} ≈ ${fmt(U / R, 3)} A.` }); },
     (r) => { const R = pick(r, R_); const I = pick(r, [0.02, 0.04, 0.05, 0.1, 0.15, 0.2, 0.25]); const U = Math.round(R * I * 100) / 100;
       return numq({ k: 'ohmR', p: { U, I }, dec: 0, unit: 'Ω', val: U / I, wrong: [U * I, I / U, U / (I * 1000)],
@@ -437,7 +437,7 @@ function t4Resist() {
         text: `Quelle est la résistance équivalente de ${R[0]} Ω et ${R[1]} Ω montés en dérivation (figure), au dixième ?`, expl: `1/R = 1/${R[0]} + 1/${R[1]}, donc R = ${R[0]} × ${R[1]} / (${R[0]} + ${R[1]}) = ${fmt(p, 1)} Ω.`,
         figure: fig(parallelCircuit([[['R', `${R[0]} Ω`]], [['R', `${R[1]} Ω`]]], null, 'G')) }); },
     (r) => { const R = [pick(r, R_), pick(r, R_)]; const U = pick(r, [6, 9, 12]); const I = U / (R[0] + R[1]);
-      return numq({ k: 'ohmI', p: { U, R: R[0] + R[1] }, dec: 3, unit: 'A', val: I, wrong: [U / R[0], U / R[1], U * (R[0] + R[1]) / 1000], text: `Deux conducteurs ohmiques de ${R[0]} Ω et ${R[1]} Ω sont en série sous une tension de ${U} V. Quelle est l’intensité du courant (au millième) ?`,
+      return numq({ k: 'ohmI', p: { U, R: R[0] + R[1] }, dec: 3, unit: 'A', val: I, wrong: [U / R[0], U / R[1], U * (R[0] + R[1]) / 1000], text: `Deux conducteurs ohmiques de ${R[0]} Ω et ${R[1]} Ω sont en série sous une tension de ${U} V. Quelle est l’intensité du courant ?`,
         expl: `R<sub>éq</sub> = ${R[0] + R[1]} Ω ; I = ${U} / ${R[0] + R[1]} ≈ ${fmt(I, 3)} A.`, figure: fig(seriesCircuit([['R', `${R[0]} Ω`], ['R', `${R[1]} Ω`], ['A', '']], `${U} V`)) }); },
   ];
   const fixed = concepts([
