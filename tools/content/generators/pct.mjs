@@ -205,7 +205,7 @@ function t3Forces() {
     (r) => { const m = pick(r, [6, 12, 30, 45, 60, 75, 80, 90]); const mg = m * 1000;
       return numq({ k: 'weight', p: { g: 1.6, mg }, dec: 1, unit: 'N', val: 1.6 * m, wrong: [10 * m, m / 1.6, m],
         text: m < 50 ? `Quel est, sur la Lune (g<sub>Lune</sub> = 1,6 N/kg), le poids d’un appareil de masse ${m} kg ?` : `Un astronaute de masse ${m} kg est sur la Lune (g<sub>Lune</sub> = 1,6 N/kg). Quel est son poids ?`,
-        expl: `P = m × g<sub>Lune</sub> = ${m} × 1,6 = ${fmt(1.6 * m)} N. La masse, elle, reste ${m} kg.` }); },
+        expl: `P = m × g<sub>Lune</sub> = ${m} × 1,6 = ${nz(1.6 * m, 1)} N. La masse, elle, reste ${m} kg.` }); },
     (r) => { const P = pick(r, [5, 12, 25, 40, 150, 300, 450, 600, 850]);
       return numq({ k: 'massFromW', p: { P, g: 10 }, dec: 1, unit: 'kg', val: P / 10, wrong: [P * 10, P, P / 100],
         text: `Un dynamomètre indique que le poids d’un sac est ${P} N. Quelle est la masse du sac ? (g = 10 N/kg)`, expl: `m = P / g = ${P} / 10 = ${fmt(P / 10, 1)} kg.` }); },
