@@ -68,7 +68,10 @@ export function choices(right, wrongs, fallbacks = []) {
 export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure, signed = false }) {
   // A key that is exact with one or two more decimals is shown exactly rather than rounded.
   // A rounding the text states itself is kept as stated.
+  const dec0 = dec;
   if (typeof dec === 'number' && !exactAt(val, dec) && !STATED.test(text)) for (const more of [1, 2]) if (exactAt(val, dec + more)) { dec += more; break; }
+  // The explanation then shows the key as exactly as the choice does.
+  if (dec !== dec0 && typeof expl === 'string') expl = expl.split(qty(val, dec0, unit)).join(qty(val, dec, unit));
   const f = (v) => qty(v, dec, unit);
   const tiny = typeof dec === 'number' ? 0.5 * 10 ** -dec : 0;
   const okW = wrong.filter((v) => Number.isFinite(v) && (signed || v > 0 === val > 0) && Math.abs(v) >= tiny);
