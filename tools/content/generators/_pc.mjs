@@ -195,14 +195,16 @@ export function parallelCircuit(branches, main = null, genLabel = '') {
   return svg(w, h, b);
 }
 
-/** Inclined plane of angle `deg` with a block; labels optional. */
+/** Inclined plane of angle `deg` with a block; forces: true draws P and R, 'thread' adds a thread up the slope and its tension T. */
 export function incline(deg, label = '', forces = false) {
   const w = 260; const h = 150;
   const a = (deg * Math.PI) / 180;
   const L = 200; const x0 = 30; const y0 = 130;
-  const x1 = x0 + L; const y1 = y0 - Math.min(110, L * Math.tan(a));
+  // A steep plane gets a shorter base so that the drawn angle stays true.
+  const run = Math.min(L, 110 / Math.tan(a));
+  const x1 = x0 + run; const y1 = y0 - run * Math.tan(a);
   const t = (v) => Math.round(v * 10) / 10;
-  let b = `<polygon points="${x0},${y0} ${x1},${y0} ${x1},${t(y1)}" fill="#eee" stroke="#000" stroke-width="1.5"/>`;
+  let b = `<polygon points="${x0},${y0} ${t(x1)},${y0} ${t(x1)},${t(y1)}" fill="#eee" stroke="#000" stroke-width="1.5"/>`;
   const ang = Math.atan2(y0 - y1, x1 - x0);
   const cx = x0 + 0.55 * (x1 - x0); const cy = y0 - 0.55 * (y0 - y1);
   b += `<rect x="${t(cx - 14)}" y="${t(cy - 22)}" width="28" height="22" fill="#9cf" stroke="#000" transform="rotate(${t((-ang * 180) / Math.PI)} ${t(cx)} ${t(cy)})"/>`;
@@ -212,6 +214,12 @@ export function incline(deg, label = '', forces = false) {
   if (forces) {
     b += arrow(gx, gy, gx, gy + 45, '#c00', 'P', 4, 0);
     b += arrow(gx, gy, gx - 40 * Math.sin(ang), gy - 40 * Math.cos(ang), '#06c', 'R', -14, 0);
+  }
+  if (forces === 'thread') {
+    // The thread runs up the slope to the top of the plane; T acts along it.
+    const tx = cx + 14 * Math.cos(ang) - 11 * Math.sin(ang); const ty = cy - 14 * Math.sin(ang) - 11 * Math.cos(ang);
+    b += line(t(tx), t(ty), t(x1 - 11 * Math.sin(ang)), t(y1 - 11 * Math.cos(ang)), ' stroke-width="1"') + `<circle cx="${t(x1 - 11 * Math.sin(ang))}" cy="${t(y1 - 11 * Math.cos(ang))}" r="2.5"/>`;
+    b += arrow(gx, gy, gx + 40 * Math.cos(ang), gy - 40 * Math.sin(ang), '#080', 'T', 2, -6);
   }
   if (label) b += text(10, 16, label);
   return svg(w, h, b);
