@@ -156,7 +156,7 @@ function comp(kind, x, y, label, vertical) {
   let g = '';
   if (kind === 'R') g = `<rect x="${x - 16}" y="${y - 6}" width="32" height="12" fill="#fff" stroke="#000" stroke-width="1.5"/>`;
   if (kind === 'L') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/>${line(x - 7, y - 7, x + 7, y + 7)}${line(x - 7, y + 7, x + 7, y - 7)}`;
-  if (kind === 'A' || kind === 'V') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/><text x="${x}" y="${y + 4}" text-anchor="middle" font-weight="bold"${vertical ? ` transform="rotate(-90 ${x} ${y})"` : ''}>${kind}</text>`;
+  if (kind === 'A' || kind === 'V' || kind === 'M') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/><text x="${x}" y="${y + 4}" text-anchor="middle" font-weight="bold"${vertical ? ` transform="rotate(-90 ${x} ${y})"` : ''}>${kind}</text>`;
   if (kind === 'G') g = `<rect x="${x - 6}" y="${y - 14}" width="12" height="28" fill="#fff" stroke="none"/>${line(x - 4, y - 14, x - 4, y + 14)}<line x1="${x + 4}" y1="${y - 7}" x2="${x + 4}" y2="${y + 7}" stroke="#000" stroke-width="4"/>`;
   if (kind === 'C') g = `<rect x="${x - 5}" y="${y - 14}" width="10" height="28" fill="#fff" stroke="none"/>${line(x - 4, y - 14, x - 4, y + 14)}${line(x + 4, y - 14, x + 4, y + 14)}`;
   if (kind === 'K') g = `<rect x="${x - 14}" y="${y - 10}" width="28" height="12" fill="#fff" stroke="none"/><circle cx="${x - 12}" cy="${y}" r="2"/>${line(x - 12, y, x + 10, y - 10)}<circle cx="${x + 12}" cy="${y}" r="2"/>`;
