@@ -67,7 +67,11 @@ export function choices(right, wrongs, fallbacks = []) {
  */
 export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure, signed = false }) {
   // A key that is exact with one or two more decimals is shown exactly rather than rounded.
-  if (typeof dec === 'number' && !exactAt(val, dec)) for (const more of [1, 2]) if (exactAt(val, dec + more)) { dec += more; break; }
+  // A rounding the text states itself is kept as stated.
+  const dec0 = dec;
+  if (typeof dec === 'number' && !exactAt(val, dec) && !STATED.test(text)) for (const more of [1, 2]) if (exactAt(val, dec + more)) { dec += more; break; }
+  // The explanation then shows the key as exactly as the choice does.
+  if (dec !== dec0 && typeof expl === 'string') expl = expl.split(qty(val, dec0, unit)).join(qty(val, dec, unit));
   const f = (v) => qty(v, dec, unit);
   const tiny = typeof dec === 'number' ? 0.5 * 10 ** -dec : 0;
   const okW = wrong.filter((v) => Number.isFinite(v) && (signed || v > 0 === val > 0) && Math.abs(v) >= tiny);
@@ -78,10 +82,11 @@ export function numq({ k, p, dec, unit = '', val, wrong = [], text, expl, figure
 }
 
 const exactAt = (val, dec) => Math.abs(Math.round(val * 10 ** dec) - val * 10 ** dec) < 1e-6;
+const STATED = /arrondi|(?<![a-zà-ÿ])près|au dixième|au centième|au millième|au dix-millième|à l’unité|chiffres significatifs/;
 const ROUNDING = ['à l’unité', 'au dixième', 'au centième', 'au millième', 'au dix-millième'];
 /** States the rounding in the question when the key is rounded and the text does not say it yet. */
 function withRounding(text, val, dec) {
-  if (/arrondi|près|au dixième|au centième|au millième|à l’unité|chiffres significatifs/.test(text)) return text;
+  if (STATED.test(text)) return text;
   if (dec === 'n') return text;
   if (typeof dec === 'string') return `${text} (résultat à ${dec.slice(1)} chiffres significatifs)`;
   if (exactAt(val, dec)) return text;
@@ -151,7 +156,7 @@ function comp(kind, x, y, label, vertical) {
   let g = '';
   if (kind === 'R') g = `<rect x="${x - 16}" y="${y - 6}" width="32" height="12" fill="#fff" stroke="#000" stroke-width="1.5"/>`;
   if (kind === 'L') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/>${line(x - 7, y - 7, x + 7, y + 7)}${line(x - 7, y + 7, x + 7, y - 7)}`;
-  if (kind === 'A' || kind === 'V') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/><text x="${x}" y="${y + 4}" text-anchor="middle" font-weight="bold"${vertical ? ` transform="rotate(-90 ${x} ${y})"` : ''}>${kind}</text>`;
+  if (kind === 'A' || kind === 'V' || kind === 'M') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/><text x="${x}" y="${y + 4}" text-anchor="middle" font-weight="bold"${vertical ? ` transform="rotate(-90 ${x} ${y})"` : ''}>${kind}</text>`;
   if (kind === 'G') g = `<rect x="${x - 6}" y="${y - 14}" width="12" height="28" fill="#fff" stroke="none"/>${line(x - 4, y - 14, x - 4, y + 14)}<line x1="${x + 4}" y1="${y - 7}" x2="${x + 4}" y2="${y + 7}" stroke="#000" stroke-width="4"/>`;
   if (kind === 'C') g = `<rect x="${x - 5}" y="${y - 14}" width="10" height="28" fill="#fff" stroke="none"/>${line(x - 4, y - 14, x - 4, y + 14)}${line(x + 4, y - 14, x + 4, y + 14)}`;
   if (kind === 'K') g = `<rect x="${x - 14}" y="${y - 10}" width="28" height="12" fill="#fff" stroke="none"/><circle cx="${x - 12}" cy="${y}" r="2"/>${line(x - 12, y, x + 10, y - 10)}<circle cx="${x + 12}" cy="${y}" r="2"/>`;
@@ -190,14 +195,16 @@ export function parallelCircuit(branches, main = null, genLabel = '') {
   return svg(w, h, b);
 }
 
-/** Inclined plane of angle `deg` with a block; labels optional. */
+/** Inclined plane of angle `deg` with a block; forces: true draws P and R, 'thread' adds a thread up the slope and its tension T. */
 export function incline(deg, label = '', forces = false) {
   const w = 260; const h = 150;
   const a = (deg * Math.PI) / 180;
   const L = 200; const x0 = 30; const y0 = 130;
-  const x1 = x0 + L; const y1 = y0 - Math.min(110, L * Math.tan(a));
+  // A steep plane gets a shorter base so that the drawn angle stays true.
+  const run = Math.min(L, 110 / Math.tan(a));
+  const x1 = x0 + run; const y1 = y0 - run * Math.tan(a);
   const t = (v) => Math.round(v * 10) / 10;
-  let b = `<polygon points="${x0},${y0} ${x1},${y0} ${x1},${t(y1)}" fill="#eee" stroke="#000" stroke-width="1.5"/>`;
+  let b = `<polygon points="${x0},${y0} ${t(x1)},${y0} ${t(x1)},${t(y1)}" fill="#eee" stroke="#000" stroke-width="1.5"/>`;
   const ang = Math.atan2(y0 - y1, x1 - x0);
   const cx = x0 + 0.55 * (x1 - x0); const cy = y0 - 0.55 * (y0 - y1);
   b += `<rect x="${t(cx - 14)}" y="${t(cy - 22)}" width="28" height="22" fill="#9cf" stroke="#000" transform="rotate(${t((-ang * 180) / Math.PI)} ${t(cx)} ${t(cy)})"/>`;
@@ -207,6 +214,12 @@ export function incline(deg, label = '', forces = false) {
   if (forces) {
     b += arrow(gx, gy, gx, gy + 45, '#c00', 'P', 4, 0);
     b += arrow(gx, gy, gx - 40 * Math.sin(ang), gy - 40 * Math.cos(ang), '#06c', 'R', -14, 0);
+  }
+  if (forces === 'thread') {
+    // The thread runs up the slope to the top of the plane; T acts along it.
+    const tx = cx + 14 * Math.cos(ang) - 11 * Math.sin(ang); const ty = cy - 14 * Math.sin(ang) - 11 * Math.cos(ang);
+    b += line(t(tx), t(ty), t(x1 - 11 * Math.sin(ang)), t(y1 - 11 * Math.cos(ang)), ' stroke-width="1"') + `<circle cx="${t(x1 - 11 * Math.sin(ang))}" cy="${t(y1 - 11 * Math.cos(ang))}" r="2.5"/>`;
+    b += arrow(gx, gy, gx + 40 * Math.cos(ang), gy - 40 * Math.sin(ang), '#080', 'T', 2, -6);
   }
   if (label) b += text(10, 16, label);
   return svg(w, h, b);

@@ -2,6 +2,8 @@
 // alcohols, oxidation numbers, redox titrations and cells.
 import { build, concepts, choices, numq, qty, pick, int, fmt, nz, figNamer, titration } from './_pc.mjs';
 import { MASS, molar, massData, formula, ALKANE_NAMES, PREFIX } from './_chem.mjs';
+/** "du méthane", "de l’éthanol": the partitive article with elision. */
+const duName = (w) => (/^[aeiouyéèêh]/i.test(w) ? `de l’${w}` : `du ${w}`);
 
 export const subject = 'Chimie';
 const de = (w) => (/^[aeiouyéèêh]/i.test(w) ? `d’${w}` : `de ${w}`);
@@ -60,7 +62,7 @@ function alkanes() {
   const mk = [
     (r) => { const n = int(r, 1, 10); const right = S.alkF({ n, dh: 0 }); return { question: `Quelle est la formule brute de l’alcane à ${n} atome${n > 1 ? 's' : ''} de carbone (${ALKANE_NAMES[n - 1]}) ?`, answers: choices(right, [S.alkF({ n, dh: -2 }), S.alkF({ n, dh: -4 }), S.alkF({ n, dh: 2 })]), check: { k: 'alkF', p: { n, dh: 0 } }, explanation: `Alcanes : C<sub>n</sub>H<sub>2n+2</sub> ; n = ${n} ⇒ ${right}.` }; },
     (r) => { const n = int(r, 1, 10); return { question: `Quel est le nom de l’alcane linéaire de formule ${S.alkF({ n, dh: 0 })} ?`, answers: choices(ALKANE_NAMES[n - 1], [ALKANE_NAMES[(n) % 10], ALKANE_NAMES[(n + 8) % 10], `${PREFIX[n - 1]}ène`]), check: { k: 'alkName', p: { n } }, explanation: `Le préfixe « ${PREFIX[n - 1]} » indique ${n} atome${n > 1 ? 's' : ''} de carbone, la terminaison « ane » un alcane.` }; },
-    (r) => { const n = int(r, 1, 8); const M = 14 * n + 2; return numq({ k: 'Mhc', p: { n, dh: 0 }, dec: 0, unit: 'g/mol', val: M, wrong: [14 * n, 13 * n + 2, 12 * n + 2], text: `Quelle est la masse molaire du ${ALKANE_NAMES[n - 1]} ? (C = 12 ; H = 1 g/mol)`, expl: `${S.alkF({ n, dh: 0 })} : M = 12 × ${n} + 1 × ${2 * n + 2} = ${M} g/mol (M = 14n + 2).` }); },
+    (r) => { const n = int(r, 1, 8); const M = 14 * n + 2; return numq({ k: 'Mhc', p: { n, dh: 0 }, dec: 0, unit: 'g/mol', val: M, wrong: [14 * n, 13 * n + 2, 12 * n + 2], text: `Quelle est la masse molaire ${duName(ALKANE_NAMES[n - 1])} ? (C = 12 ; H = 1 g/mol)`, expl: `${S.alkF({ n, dh: 0 })} : M = 12 × ${n} + 1 × ${2 * n + 2} = ${M} g/mol (M = 14n + 2).` }); },
     (r) => { const n = int(r, 1, 8); const x = pick(r, [1, 2, 0.5, 3]); const v = x * (n + (2 * n + 2) / 4);
       return numq({ k: 'O2comb', p: { n, x, dh: 0 }, dec: 1, unit: 'mol', val: v, wrong: [x * n, x * (2 * n + 2), x * (n + (2 * n + 2) / 2)], text: `Quelle quantité de dioxygène faut-il pour la combustion complète de ${nz(x)} mol ${de(ALKANE_NAMES[n - 1])} ?`, expl: `${S.alkF({ n, dh: 0 })} + ${nz((3 * n + 1) / 2)} O<sub>2</sub> → ${n} CO<sub>2</sub> + ${n + 1} H<sub>2</sub>O : n(O<sub>2</sub>) = ${nz(x)} × ${nz((3 * n + 1) / 2)} = ${fmt(v, 1)} mol.` }); },
     (r) => { const n = int(r, 1, 6); const M = 14 * n + 2; const m = Math.round(M * pick(r, [0.1, 0.5, 1, 2])); const v = (m / M) * n * 44;
@@ -69,7 +71,7 @@ function alkanes() {
   const fixed = concepts([
     ['Quel est le nom de l’alcane ramifié CH<sub>3</sub>–CH(CH<sub>3</sub>)–CH<sub>3</sub> ?', '2-méthylpropane', 'butane', '1-méthylpropane', '2-méthylbutane', 'Chaîne principale de 3 C, un méthyle sur le carbone 2.'],
     ['Quel est le nom de CH<sub>3</sub>–CH(CH<sub>3</sub>)–CH<sub>2</sub>–CH<sub>3</sub> ?', '2-méthylbutane', '3-méthylbutane', 'pentane', '2-éthylpropane', 'On numérote pour donner le plus petit indice au substituant.'],
-    ['Quel est le nom de C(CH<sub>3</sub>)<sub>4</sub> ?', '2,2-diméthylpropane', 'tétraméthylméthane', '2-méthylbutane', 'pentane', 'Chaîne de 3 C, deux méthyles sur le carbone 2.'],
+    ['Quel est le nom de C(CH<sub>3</sub>)<sub>4</sub> ?', '2,2-diméthylpropane', '2,2-diméthylbutane', '2-méthylbutane', 'pentane', 'Chaîne de 3 C, deux méthyles sur le carbone 2.'],
     ['Combien d’isomères de constitution possède la formule C<sub>4</sub>H<sub>10</sub> ?', '2', '1', '3', '4', 'Le butane et le 2-méthylpropane.'],
     ['Quelle est la géométrie autour d’un atome de carbone tétragonal dans un alcane ?', 'Tétraédrique (angles d’environ 109°)', 'Plane (120°)', 'Linéaire (180°)', 'Carrée (90°)', 'Le carbone forme 4 liaisons simples.'],
     ['Quelle réaction caractérise les alcanes en présence de dichlore et de lumière ?', 'La substitution', 'L’addition', 'La polymérisation', 'L’estérification', 'Un atome H est remplacé par un atome Cl.'],
@@ -85,7 +87,7 @@ function alkenes() {
     (r) => { const n = int(r, 2, 6); const M = 14 * n; const m = Math.round(M * pick(r, [0.1, 0.2, 0.5, 1])); const v = (m / M) * 160;
       return numq({ k: 'Br2mass', p: { m, n }, dec: 1, unit: 'g', val: v, wrong: [(m / M) * 80, m * 160 / (M + 2), (m / M) * 320], text: `Quelle masse de dibrome Br<sub>2</sub> peut fixer ${m} g d’un alcène de formule ${S.alkF({ n, dh: -2 })} (addition totale) ? (C = 12 ; H = 1 ; Br = 80 g/mol)`, expl: `n(alcène) = ${m}/${M} = ${fmt(m / M, 3)} mol ; une mole de Br<sub>2</sub> par double liaison : m = ${fmt(m / M, 3)} × 160 = ${fmt(v, 1)} g.` }); },
     (r) => { const [name, Mm] = pick(r, [['éthylène (M = 28 g/mol)', 28], ['propène (M = 42 g/mol)', 42], ['chlorure de vinyle (M = 62,5 g/mol)', 62.5]]); const N = pick(r, [500, 1000, 1500, 2000, 4000]); const M = N * Mm;
-      return numq({ k: 'polyN', p: { M, Mm }, dec: 0, unit: '', val: N, wrong: [M * Mm / 1e6, N * 2, N / 2], text: `Un polymère issu du ${name} a une masse molaire moyenne de ${fmt(M)} g/mol. Quel est son degré de polymérisation moyen ?`, expl: `n = M(polymère)/M(monomère) = ${fmt(M)} / ${nz(Mm)} = ${fmt(N)}.` }); },
+      return numq({ k: 'polyN', p: { M, Mm }, dec: 0, unit: '', val: N, wrong: [M * Mm / 1e6, N * 2, N / 2], text: `Un polymère issu ${duName(name)} a une masse molaire moyenne de ${fmt(M)} g/mol. Quel est son degré de polymérisation moyen ?`, expl: `n = M(polymère)/M(monomère) = ${fmt(M)} / ${nz(Mm)} = ${fmt(N)}.` }); },
     (r) => { const n = int(r, 2, 8); const M = 14 * n; return numq({ k: 'Mhc', p: { n, dh: -2 }, dec: 0, unit: 'g/mol', val: M, wrong: [14 * n + 2, 14 * n - 2, 12 * n], text: `Quelle est la masse molaire d’un alcène à ${n} atomes de carbone ? (C = 12 ; H = 1 g/mol)`, expl: `C<sub>${n}</sub>H<sub>${2 * n}</sub> : M = 14n = ${M} g/mol.` }); },
   ];
   const fixed = concepts([
@@ -106,7 +108,7 @@ function alcohols() {
   const CLASSES = ['primaire', 'secondaire', 'tertiaire'];
   const mk = [
     (r) => { const a = pick(r, ALC); return { question: `Quelle est la classe de l’alcool ${a[0]}, ${a[1]} ?`, answers: [a[3], ...CLASSES.filter((c) => c !== a[3])], check: { k: 'alcClass', p: { name: a[0] } }, explanation: `Le carbone fonctionnel (qui porte OH) est lié à ${a[3] === 'primaire' ? 'un seul' : a[3] === 'secondaire' ? 'deux' : 'trois'} atome${a[3] === 'primaire' ? '' : 's'} de carbone : alcool ${a[3]}.` }; },
-    (r) => { const a = pick(r, ALC); const others = [...new Set(ALC.map((x) => x[4]).filter((x) => x !== a[4]))]; return { question: `Quel produit donne l’oxydation ménagée du ${a[0]} par le dichromate de potassium en milieu acide ?`, answers: [a[4], others[int(r, 0, others.length - 1)], others[(int(r, 0, others.length - 1) + 3) % others.length]].filter((x, i, arr) => arr.indexOf(x) === i), check: { k: 'alcOx', p: { name: a[0] } }, explanation: `Le ${a[0]} est un alcool ${a[3]} : ${a[3] === 'primaire' ? 'il donne un aldéhyde, puis un acide carboxylique si l’oxydant est en excès' : a[3] === 'secondaire' ? 'il donne une cétone' : 'il ne subit pas d’oxydation ménagée'}.` }; },
+    (r) => { const a = pick(r, ALC); const others = [...new Set(ALC.map((x) => x[4]).filter((x) => x !== a[4]))]; return { question: `Quel produit donne l’oxydation ménagée ${duName(a[0])} par le dichromate de potassium en milieu acide ?`, answers: [a[4], others[int(r, 0, others.length - 1)], others[(int(r, 0, others.length - 1) + 3) % others.length]].filter((x, i, arr) => arr.indexOf(x) === i), check: { k: 'alcOx', p: { name: a[0] } }, explanation: `Le ${a[0]} est un alcool ${a[3]} : ${a[3] === 'primaire' ? 'il donne un aldéhyde, puis un acide carboxylique si l’oxydant est en excès' : a[3] === 'secondaire' ? 'il donne une cétone' : 'il ne subit pas d’oxydation ménagée'}.` }; },
     (r) => { const n = int(r, 1, 6); const M = 14 * n + 18; return numq({ k: 'Malc', p: { n }, dec: 0, unit: 'g/mol', val: M, wrong: [14 * n + 2, 14 * n + 16, 14 * n + 17], text: `Quelle est la masse molaire d’un alcool saturé à ${n} atome${n > 1 ? 's' : ''} de carbone, C<sub>${n}</sub>H<sub>${2 * n + 1}</sub>OH ? (C = 12 ; H = 1 ; O = 16 g/mol)`.replace('C<sub>1</sub>', 'C'), expl: `C<sub>n</sub>H<sub>2n+2</sub>O : M = 14n + 18 = ${M} g/mol.` }); },
   ];
   const fixed = concepts([

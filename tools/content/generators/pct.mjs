@@ -205,7 +205,7 @@ function t3Forces() {
     (r) => { const m = pick(r, [6, 12, 30, 45, 60, 75, 80, 90]); const mg = m * 1000;
       return numq({ k: 'weight', p: { g: 1.6, mg }, dec: 1, unit: 'N', val: 1.6 * m, wrong: [10 * m, m / 1.6, m],
         text: m < 50 ? `Quel est, sur la Lune (g<sub>Lune</sub> = 1,6 N/kg), le poids d’un appareil de masse ${m} kg ?` : `Un astronaute de masse ${m} kg est sur la Lune (g<sub>Lune</sub> = 1,6 N/kg). Quel est son poids ?`,
-        expl: `P = m × g<sub>Lune</sub> = ${m} × 1,6 = ${fmt(1.6 * m)} N. La masse, elle, reste ${m} kg.` }); },
+        expl: `P = m × g<sub>Lune</sub> = ${m} × 1,6 = ${nz(1.6 * m, 1)} N. La masse, elle, reste ${m} kg.` }); },
     (r) => { const P = pick(r, [5, 12, 25, 40, 150, 300, 450, 600, 850]);
       return numq({ k: 'massFromW', p: { P, g: 10 }, dec: 1, unit: 'kg', val: P / 10, wrong: [P * 10, P, P / 100],
         text: `Un dynamomètre indique que le poids d’un sac est ${P} N. Quelle est la masse du sac ? (g = 10 N/kg)`, expl: `m = P / g = ${P} / 10 = ${fmt(P / 10, 1)} kg.` }); },
@@ -365,8 +365,8 @@ function t4Ohm() {
         expl: `Loi d’Ohm : U = R × I = ${R} × ${fmt(I, 2)} = ${fmt(R * I, 2)} V.`, figure: fig(seriesCircuit([['A', ''], ['R', `R = ${R} Ω`]], 'G')) }); },
     (r) => { const R = pick(r, R_); const U = pick(r, [1.5, 3, 4.5, 6, 9, 12]);
       return numq({ k: 'ohmI', p: { U, R }, dec: 3, unit: 'A', val: U / R, wrong: [U * R, R / U, (U / R) * 1000],
-        text: `On applique une tension de ${fmt(U, 1)} V aux bornes d’un conducteur ohmique de ${R} Ω. Quelle est l’intensité du courant (au millième d’ampère) ?`,
-        expl: `I = U / R = ${fmt(U, 1)} / ${R} ≈ ${fmt(U / R, 3)} A.` }); },
+        text: `On applique une tension de ${fmt(U, 1)} V aux bornes d’un conducteur ohmique de ${R} Ω. Quelle est l’intensité du courant ?`,
+        expl: `I = U / R = ${fmt(U, 1)} / ${R} ≈ ${nz(U / R, 4)} A.` }); },
     (r) => { const R = pick(r, R_); const I = pick(r, [0.02, 0.04, 0.05, 0.1, 0.15, 0.2, 0.25]); const U = Math.round(R * I * 100) / 100;
       return numq({ k: 'ohmR', p: { U, I }, dec: 0, unit: 'Ω', val: U / I, wrong: [U * I, I / U, U / (I * 1000)],
         text: `Le voltmètre indique ${fmt(U, 2)} V aux bornes d’un conducteur ohmique et l’ampèremètre ${fmt(I, 2)} A (figure). Quelle est sa résistance ?`,
@@ -437,8 +437,8 @@ function t4Resist() {
         text: `Quelle est la résistance équivalente de ${R[0]} Ω et ${R[1]} Ω montés en dérivation (figure), au dixième ?`, expl: `1/R = 1/${R[0]} + 1/${R[1]}, donc R = ${R[0]} × ${R[1]} / (${R[0]} + ${R[1]}) = ${fmt(p, 1)} Ω.`,
         figure: fig(parallelCircuit([[['R', `${R[0]} Ω`]], [['R', `${R[1]} Ω`]]], null, 'G')) }); },
     (r) => { const R = [pick(r, R_), pick(r, R_)]; const U = pick(r, [6, 9, 12]); const I = U / (R[0] + R[1]);
-      return numq({ k: 'ohmI', p: { U, R: R[0] + R[1] }, dec: 3, unit: 'A', val: I, wrong: [U / R[0], U / R[1], U * (R[0] + R[1]) / 1000], text: `Deux conducteurs ohmiques de ${R[0]} Ω et ${R[1]} Ω sont en série sous une tension de ${U} V. Quelle est l’intensité du courant (au millième) ?`,
-        expl: `R<sub>éq</sub> = ${R[0] + R[1]} Ω ; I = ${U} / ${R[0] + R[1]} ≈ ${fmt(I, 3)} A.`, figure: fig(seriesCircuit([['R', `${R[0]} Ω`], ['R', `${R[1]} Ω`], ['A', '']], `${U} V`)) }); },
+      return numq({ k: 'ohmI', p: { U, R: R[0] + R[1] }, dec: 3, unit: 'A', val: I, wrong: [U / R[0], U / R[1], U * (R[0] + R[1]) / 1000], text: `Deux conducteurs ohmiques de ${R[0]} Ω et ${R[1]} Ω sont en série sous une tension de ${U} V. Quelle est l’intensité du courant ?`,
+        expl: `R<sub>éq</sub> = ${R[0] + R[1]} Ω ; I = ${U} / ${R[0] + R[1]} ≈ ${nz(I, 4)} A.`, figure: fig(seriesCircuit([['R', `${R[0]} Ω`], ['R', `${R[1]} Ω`], ['A', '']], `${U} V`)) }); },
   ];
   const fixed = concepts([
     ['Quand on ajoute un conducteur ohmique en série dans un circuit, la résistance totale…', 'augmente', 'diminue', 'ne change pas', 'devient nulle', 'En série, R<sub>éq</sub> = R<sub>1</sub> + R<sub>2</sub> + …'],
@@ -480,7 +480,7 @@ function t4Lenses() {
   const fig = figNamer('pct-f4-lentilles');
   const makers = [
     (r) => { const fcm = pick(r, [5, 10, 20, 25, 50, 12.5, 40]);
-      return numq({ k: 'vergence', p: { fcm }, dec: 0, unit: 'δ', val: 100 / fcm, wrong: [fcm, 1 / fcm, fcm / 100], text: `Quelle est la vergence d’une lentille convergente de distance focale ${fmt(fcm, 1).replace(',0', '')} cm ?`, expl: `C = 1 / f, avec f en mètres : C = 1 / ${fmt(fcm / 100, 3).replace(/0+$/, '')} = ${fmt(100 / fcm)} δ.` }); },
+      return numq({ k: 'vergence', p: { fcm }, dec: 0, unit: 'δ', val: 100 / fcm, wrong: [fcm, 1 / fcm, fcm / 100], text: `Quelle est la vergence d’une lentille convergente de distance focale ${fmt(fcm, 1).replace(',0', '')} cm ?`, expl: `C = 1 / f, avec f en mètres : C = 1 / ${fmt(fcm / 100, 3).replace(/0+$/, '')} = ${nz(100 / fcm, 2)} δ.` }); },
     (r) => { const C = pick(r, [2, 4, 5, 8, 10, 20, 25]);
       return numq({ k: 'focal', p: { C }, dec: 1, unit: 'cm', val: 100 / C, wrong: [C, 1 / C, C * 10], text: `Une lentille convergente a une vergence de ${C} δ. Quelle est sa distance focale ?`, expl: `f = 1 / C = 1 / ${C} = ${fmt(1 / C, 3)} m = ${fmt(100 / C, 1)} cm.` }); },
     (r) => { const f = pick(r, [2, 3, 4, 5]); const k = pick(r, [0.5, 1.5, 2, 3]); const oa = -f * k * 10; const fcm = f * 10;
@@ -540,11 +540,11 @@ const FUELS = [['méthane', 'CH<sub>4</sub> + 2 O<sub>2</sub> → CO<sub>2</sub>
 function t4Combustion() {
   const makers = [
     (r) => { const [name, eq, fuel, o2] = pick(r, FUELS); const V = pick(r, [2, 4, 5, 10, 12, 20, 30]);
-      return numq({ k: 'combO2', p: { V, o2, fuel }, dec: 0, unit: 'L', val: (V * o2) / fuel, wrong: [V, (V * fuel) / o2, V * o2], text: `Combustion complète du ${name} : ${eq}. Quel volume de dioxygène faut-il pour brûler ${V} L ${de(name)} (volumes mesurés dans les mêmes conditions) ?`, expl: `Les volumes de gaz sont proportionnels aux coefficients : V(O<sub>2</sub>) = ${V} × ${o2} / ${fuel} = ${fmt((V * o2) / fuel)} L.` }); },
+      return numq({ k: 'combO2', p: { V, o2, fuel }, dec: 0, unit: 'L', val: (V * o2) / fuel, wrong: [V, (V * fuel) / o2, V * o2], text: `Combustion complète ${/^[aeiouyéè]/i.test(name) ? `de l’${name}` : `du ${name}`} : ${eq}. Quel volume de dioxygène faut-il pour brûler ${V} L ${de(name)} (volumes mesurés dans les mêmes conditions) ?`, expl: `Les volumes de gaz sont proportionnels aux coefficients : V(O<sub>2</sub>) = ${V} × ${o2} / ${fuel} = ${fmt((V * o2) / fuel)} L.` }); },
     (r) => { const [name, eq, fuel, , co2] = pick(r, FUELS); const V = pick(r, [2, 4, 6, 10, 15, 25]);
       return numq({ k: 'combCO2', p: { V, co2, fuel }, dec: 0, unit: 'L', val: (V * co2) / fuel, wrong: [V, (V * fuel) / co2 === V ? V * 2 : (V * fuel) / co2, V * co2 * 2], text: `Quel volume de dioxyde de carbone produit la combustion complète de ${V} L ${de(name)} ? Équation : ${eq}.`, expl: `V(CO<sub>2</sub>) = ${V} × ${co2} / ${fuel} = ${fmt((V * co2) / fuel)} L.` }); },
     (r) => { const [name, eq, fuel, o2] = pick(r, FUELS); const V = pick(r, [1, 2, 4, 5]);
-      return numq({ k: 'combO2', p: { V: V * 5, o2, fuel }, dec: 0, unit: 'L', val: (V * 5 * o2) / fuel, wrong: [(V * o2) / fuel, V * 5, (V * 5 * o2) / fuel / 5], text: `On brûle ${V} L ${de(name)} (${eq}). Quel volume d’air (qui contient 1/5 de dioxygène) faut-il au minimum ?`, expl: `V(O<sub>2</sub>) = ${V} × ${o2} / ${fuel} = ${fmt((V * o2) / fuel, 1)} L ; V(air) = 5 × V(O<sub>2</sub>) = ${fmt((V * 5 * o2) / fuel)} L.` }); },
+      return numq({ k: 'combO2', p: { V: V * 5, o2, fuel }, dec: 0, unit: 'L', val: (V * 5 * o2) / fuel, wrong: [(V * o2) / fuel, V * 5, (V * 5 * o2) / fuel / 5], text: `On brûle ${V} L ${de(name)} (${eq}). Quel volume d’air (qui contient 1/5 de dioxygène) faut-il au minimum ?`, expl: `V(O<sub>2</sub>) = ${V} × ${o2} / ${fuel} = ${fmt((V * o2) / fuel, 1)} L ; V(air) = 5 × V(O<sub>2</sub>) = ${nz((V * 5 * o2) / fuel, 1)} L.` }); },
   ];
   const fixed = concepts([
     ['Quelle est la formule du méthane ?', 'CH<sub>4</sub>', 'C<sub>2</sub>H<sub>6</sub>', 'C<sub>4</sub>H<sub>10</sub>', 'CO<sub>2</sub>', 'Le méthane est le principal constituant du gaz naturel.'],

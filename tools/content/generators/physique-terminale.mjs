@@ -244,7 +244,7 @@ function rcrl() {
     (r) => { const Ev = pick(r, [5, 6, 9, 10, 12]);
       return numq({ k: 'uTau', p: { E: Ev }, dec: 2, unit: 'V', val: Ev * (1 - Math.exp(-1)), wrong: [Ev * Math.exp(-1), Ev / 2, Ev], text: `Un condensateur initialement déchargé est chargé par un générateur de tension E = ${Ev} V à travers une résistance. Quelle est la tension à ses bornes à l’instant t = τ ?`, expl: `u<sub>C</sub>(t) = E(1 − e<sup>−t/τ</sup>) ; à t = τ : u<sub>C</sub> = ${Ev} × (1 − e<sup>−1</sup>) ≈ ${fmt(Ev * (1 - Math.exp(-1)), 2)} V (63 % de E).` }); },
     (r) => { const Cu = pick(r, [10, 47, 100, 220, 470, 1000]); const U = pick(r, [5, 6, 9, 12]); const W = 0.5 * Cu * U * U * 1e-3;
-      return numq({ k: 'WC', p: { Cu, U }, dec: 2, unit: 'mJ', val: W, wrong: [2 * W, 0.5 * Cu * U * 1e-3, W * 1000], text: `Quelle énergie emmagasine un condensateur de ${Cu} μF chargé sous ${U} V (au centième de mJ) ?`, expl: `W = ½CU<sup>2</sup> = 0,5 × ${Cu} × 10<sup>-6</sup> × ${U * U} = ${fmt(W, 2)} mJ.` }); },
+      return numq({ k: 'WC', p: { Cu, U }, dec: 2, unit: 'mJ', val: W, wrong: [2 * W, 0.5 * Cu * U * 1e-3, W * 1000], text: `Quelle énergie emmagasine un condensateur de ${Cu} μF chargé sous ${U} V (en mJ) ?`, expl: `W = ½CU<sup>2</sup> = 0,5 × ${Cu} × 10<sup>-6</sup> × ${U * U} = ${fmt(W, 2)} mJ.` }); },
     (r) => { const Lm = pick(r, [10, 20, 50, 100, 200, 500]); const R = pick(r, [10, 20, 50, 100]);
       return numq({ k: 'tauRL', p: { Lm, R }, dec: 2, unit: 'ms', val: Lm / R, wrong: [R / Lm, (Lm * R) / 1000, Lm / R / 1000], text: `Une bobine d’inductance L = ${Lm} mH est en série avec une résistance totale R = ${R} Ω (figure). Quelle est la constante de temps du dipôle RL ?`, expl: `τ = L/R = ${nz(Lm / 1000)} / ${R} = ${fmt(Lm / R, 2)} ms.`, figure: fig(seriesCircuit([['K', 'K'], ['R', 'R'], ['B', 'L']], 'E')) }); },
     (r) => { const Ev = pick(r, [6, 9, 12]); const R = pick(r, [10, 20, 40, 50, 100]);
@@ -291,7 +291,7 @@ function waves() {
   const fig = figNamer('phys-t-ondes');
   const mk = [
     (r) => { const [v, what] = pick(r, [[340, 'le son dans l’air (v = 340 m/s)'], [1500, 'le son dans l’eau (v = 1 500 m/s)'], [2, 'une onde le long d’une corde (v = 2 m/s)'], [0.5, 'une onde à la surface de l’eau (v = 0,5 m/s)'], [6, 'une onde le long d’un ressort (v = 6 m/s)']]); const f = pick(r, [5, 10, 20, 50, 100, 200, 440, 1000]);
-      return numq({ k: 'lambda', p: { v, f }, dec: 3, unit: 'm', val: v / f, wrong: [v * f, f / v, v / (2 * f)], text: `Quelle est la longueur d’onde d’une onde sinusoïdale de fréquence ${f} Hz pour ${what} ? (au millième)`, expl: `λ = v/f = v·T = ${nz(v)} / ${f} = ${fmt(v / f, 3)} m.`, figure: r() < 0.35 ? fig(wave('λ', 2)) : undefined }); },
+      return numq({ k: 'lambda', p: { v, f }, dec: 3, unit: 'm', val: v / f, wrong: [v * f, f / v, v / (2 * f)], text: `Quelle est la longueur d’onde d’une onde sinusoïdale de fréquence ${f} Hz pour ${what} ?`, expl: `λ = v/f = v·T = ${nz(v)} / ${f} = ${fmt(v / f, 3)} m.`, figure: r() < 0.35 ? fig(wave('λ', 2)) : undefined }); },
     (r) => { const l = pick(r, [0.2, 0.5, 0.8, 1.2, 2]); const f = pick(r, [5, 10, 20, 50]);
       return numq({ k: 'vwave', p: { l, f }, dec: 1, unit: 'm/s', val: l * f, wrong: [l / f, f / l, l * f * 2], text: `La figure représente l’aspect d’une corde à un instant ; la distance indiquée vaut λ = ${nz(l)} m. La source vibre à ${f} Hz. Quelle est la célérité de l’onde ?`, expl: `v = λ·f = ${nz(l)} × ${f} = ${fmt(l * f, 1)} m/s.`, figure: fig(wave(`λ = ${nz(l)} m`, 2)) }); },
     (r) => { const v = pick(r, [2, 4, 10, 340]); const l = pick(r, [0.1, 0.2, 0.4, 0.5, 0.85, 1.7]);
@@ -299,7 +299,7 @@ function waves() {
     (r) => { const lnm = pick(r, [450, 500, 550, 589, 633, 650]); const D = pick(r, [1, 1.5, 2, 2.5]); const amm = pick(r, [0.2, 0.5, 1]); const i = S.interf({ lnm, D, amm });
       return numq({ k: 'interf', p: { lnm, D, amm }, dec: 2, unit: 'mm', val: i, wrong: [(lnm * 1e-9 * amm * 1e-3) / D * 1e3 * 1e6, i / 1000, (lnm * 1e-9 * D) / (amm * 1e-3 * 2) * 1000], text: `Fentes de Young : λ = ${lnm} nm, distance entre les fentes a = ${nz(amm)} mm, distance fentes–écran D = ${nz(D)} m. Quel est l’interfrange ?`, expl: `i = λD/a = ${lnm} × 10<sup>-9</sup> × ${nz(D)} / (${nz(amm)} × 10<sup>-3</sup>) = ${fmt(i, 2)} mm.` }); },
     (r) => { const v = pick(r, [340, 1500, 5000]); const d = pick(r, [17, 34, 170, 680, 1020, 1500, 3000]);
-      return numq({ k: 'delay', p: { d, v }, dec: 3, unit: 's', val: d / v, wrong: [v / d, d * v / 1e6, (2 * d) / v], text: `Un signal sonore se propage à ${fmt(v)} m/s. Quel retard présente-t-il en un point situé à ${fmt(d)} m de la source (au millième) ?`, expl: `τ = d/v = ${fmt(d)} / ${fmt(v)} = ${fmt(d / v, 3)} s.` }); },
+      return numq({ k: 'delay', p: { d, v }, dec: 3, unit: 's', val: d / v, wrong: [v / d, d * v / 1e6, (2 * d) / v], text: `Un signal sonore se propage à ${fmt(v)} m/s. Quel retard présente-t-il en un point situé à ${fmt(d)} m de la source ?`, expl: `τ = d/v = ${fmt(d)} / ${fmt(v)} = ${fmt(d / v, 3)} s.` }); },
   ];
   const fixed = concepts([
     ['Une onde mécanique progressive transporte…', 'de l’énergie sans transport de matière', 'de la matière', 'de la matière et de l’énergie', 'uniquement de la lumière', 'Les points du milieu vibrent autour de leur position d’équilibre.'],
