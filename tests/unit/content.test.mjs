@@ -27,8 +27,10 @@ function runDbScript(text) {
   return JSON.parse(vm.runInContext('JSON.stringify(students)', context));
 }
 
+// The Brotli figure takes half a minute at full size; one test asks for it.
 function runBuild(...args) {
-  return spawnSync(process.execPath, [BUILD, ...args], { encoding: 'utf8' });
+  const quick = args.includes('--with-compressed-size') ? [] : ['--no-compressed-size'];
+  return spawnSync(process.execPath, [BUILD, ...args.filter((a) => a !== '--with-compressed-size'), ...quick], { encoding: 'utf8' });
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +228,7 @@ test('a category file gives questions with a category and no topic', () => {
 
 test('the build writes the same bytes every time and prints the count table', () => {
   const dir = tmpDir();
-  const first = runBuild('--out', path.join(dir, 'a', 'db.js'));
+  const first = runBuild('--out', path.join(dir, 'a', 'db.js'), '--with-compressed-size');
   const second = runBuild('--out', path.join(dir, 'b', 'db.js'));
   assert.equal(first.status, 0, first.stderr);
   assert.equal(second.status, 0, second.stderr);
@@ -262,7 +264,7 @@ test('the count table gives each class subject its count, target and explained s
     });
     const all = Object.values(bundle.assets_temp.mcqs).flat();
     assert.deepEqual(cells, [...expected, String(all.length), pct(all.filter((q) => q.explanation !== null).length, all.length),
-      String(new Set(all.map((q) => `${q.subject[1]}/${q.topic}`)).size), String(bundle.imgs.length), String(bundle.assets_perm.partners.length)], key);
+      String(new Set(all.filter((q) => q.topic !== null).map((q) => `${q.subject[1]}/${q.topic}`)).size), String(bundle.imgs.length), String(bundle.assets_perm.partners.length)], key);
   }
   // Every subject of every class has a target, written into the cell.
   assert.deepEqual(Object.keys(targets), Object.keys(students));

@@ -2,6 +2,7 @@
 // Builds the content database script from content/.
 //
 //   node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>] [--require-targets]
+//        [--no-compressed-size]   (skips the slow Brotli figure)
 //
 // Checks every source first; on any error nothing is written, the errors are
 // listed on stderr and the exit status is 1. On success it prints the number of
@@ -15,7 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { ContentError, countTable, writeDb } from './lib.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const usage = 'usage: node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>] [--require-targets]';
+const usage = 'usage: node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>] [--require-targets] [--no-compressed-size]';
 
 function parseArgs(argv) {
   const opts = { content: path.resolve(here, '../../content'), out: null, outArg: null, requireTargets: false };
@@ -28,6 +29,8 @@ function parseArgs(argv) {
       i++;
     } else if (arg === '--require-targets') {
       opts.requireTargets = true;
+    } else if (arg === '--no-compressed-size') {
+      opts.compressedSize = false;
     } else if (arg === '--help' || arg === '-h') {
       console.log(usage);
       process.exit(0);
@@ -48,11 +51,13 @@ try {
 }
 
 try {
-  const { students, warnings, targets, bytes, brotliBytes } = writeDb(opts.content, opts.out, { requireTargets: opts.requireTargets });
+  const { students, warnings, targets, bytes, brotliBytes } = writeDb(opts.content, opts.out,
+    { requireTargets: opts.requireTargets, compressedSize: opts.compressedSize });
   for (const w of warnings) console.warn(`warning: ${w}`);
   console.log(countTable(students, targets));
   const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
-  console.log(`\nWrote ${opts.outArg}: ${bytes} bytes (${kib(bytes)}) raw, ${brotliBytes} bytes (${kib(brotliBytes)}) Brotli-compressed (quality 11, window 2^24)`);
+  const compressed = brotliBytes === null ? '' : `, ${brotliBytes} bytes (${kib(brotliBytes)}) Brotli-compressed (quality 11, window 2^24)`;
+  console.log(`\nWrote ${opts.outArg}: ${bytes} bytes (${kib(bytes)}) raw${compressed}`);
 } catch (err) {
   if (err instanceof ContentError) {
     console.error(`build-db: ${err.message}`);

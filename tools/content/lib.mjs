@@ -139,7 +139,7 @@ export function loadContent(dir, { generators = GENERATORS } = {}) {
   for (const f of listDir(path.join(dir, 'images'))) {
     if (f.isFile()) content.images.push({ name: f.name, bytes: fs.readFileSync(path.join(dir, 'images', f.name)) });
   }
-  const generated = runGenerators(generators);
+  const generated = generators === GENERATORS ? shippedGenerated() : runGenerators(generators);
   content.topics.push(...generated.topics);
   content.images.push(...generated.images);
   loadErrors.push(...generated.errors);
@@ -241,6 +241,18 @@ export function runGenerators(generators) {
 }
 
 const GENERATORS = await importGenerators();
+
+// The shipped generators are deterministic: run them once per process and
+// hand every caller its own copies.
+let shippedRun = null;
+function shippedGenerated() {
+  shippedRun ??= runGenerators(GENERATORS);
+  return {
+    topics: shippedRun.topics.map((t) => ({ ...t })),
+    images: shippedRun.images.map((i) => ({ ...i })),
+    errors: [...shippedRun.errors],
+  };
+}
 
 // ---------------------------------------------------------------------------
 // Topic file format
@@ -946,5 +958,6 @@ export function writeDb(contentDir, outFile, options = {}) {
     fs.rmSync(tmp, { force: true });
     throw err;
   }
-  return { students, warnings, targets, bytes: Buffer.byteLength(text), brotliBytes: brotliSize(text) };
+  const brotliBytes = options.compressedSize === false ? null : brotliSize(text);
+  return { students, warnings, targets, bytes: Buffer.byteLength(text), brotliBytes };
 }
