@@ -314,7 +314,8 @@ describe('reference pages', () => {
       await page.evaluate(() => app.dialog.close());
       await page.clock.runFor(5000);
       await page.click(`${sel} .accordion-item >> nth=${nth - 1} >> .accordion-header`);
-      await page.click(`${sel} .pexo-badge[data-id="${nth === 1 ? '4' : '9'}"]`, { force: true });
+      // A tap on the badge (the accordion may still be opening).
+      await page.$eval(`${sel} .pexo-badge[data-id="${nth === 1 ? '4' : '9'}"]`, (b) => b.click());
       await page.waitForSelector('.dialog-preloader.modal-in');
       assert.deepEqual((await dialogTexts(page)).map((d) => d[0]), ['You are already subscribed to this subject.']);
       assert.equal(await page.$$eval('.dialog.modal-in .dialog-button', (b) => b.length), 0);

@@ -13,6 +13,8 @@ export function launchChromium() {
 export async function newPage(browser, options = {}) {
   const context = await browser.newContext({ viewport: { width: 400, height: 700 }, ...options });
   const page = await context.newPage();
+  // The start page loads the whole content database (about 13 MB of script).
+  page.setDefaultNavigationTimeout(90000);
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(String(e)));

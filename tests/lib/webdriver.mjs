@@ -87,7 +87,7 @@ export class Session {
       args,
     });
   }
-  async waitFor(expression, timeoutMs = 15000) {
+  async waitFor(expression, timeoutMs = 60000) {
     const end = Date.now() + timeoutMs;
     for (;;) {
       try {

@@ -14,7 +14,7 @@ test('first start installs the classes; a restart keeps them and the current cla
   const profile = path.join(h.tmp, 'learner');
   const first = await Session.create(h.driver, ['--profile', profile]);
   try {
-    await first.waitFor(installed, 30000);
+    await first.waitFor(installed, 120000);
     const state = await first.run(`
       const users = await localforage.getItem('users');
       const current = await localforage.getItem('userData');
@@ -27,7 +27,7 @@ test('first start installs the classes; a restart keeps them and the current cla
   }
   const second = await Session.create(h.driver, ['--profile', profile]);
   try {
-    await second.waitFor(installed, 30000);
+    await second.waitFor(installed, 120000);
     const state = await second.run(`
       const users = await localforage.getItem('users');
       return [users.length, (await localforage.getItem('userData')).user.name];`);

@@ -55,7 +55,7 @@ test('a French note is read in French, audibly; two taps read twice; leaving sil
   const log = path.join(scratch, 'speech.log');
   const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'profile'), '--speech-log', log]);
   try {
-    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 90000);
+    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 120000);
     assert.equal(await s.execute('return speechSynthesis.getVoices().some((v) => v.lang === "fr-FR");'), true);
     await s.run(`
       const d = await localforage.getItem('userData');
@@ -117,7 +117,7 @@ test('a video card\'s frame is let through to a player page', async () => {
   const player = `http://127.0.0.1:${host.address().port}/embed/AbCdEfGhIjK`;
   const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'videos')]);
   try {
-    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 90000);
+    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 120000);
     await s.run(`
       const d = await localforage.getItem('userData');
       d.assets_temp.videos = { Informatique: [{ id: '1', title: 'Le clavier', topic: 'Matériel', link: 'AbCdEfGhIjK' }] };

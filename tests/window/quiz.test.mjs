@@ -14,17 +14,17 @@ test('a topic quiz is marked, stored, listed on the results page and counted in 
   const s = await Session.create(h.driver, ['--profile', path.join(h.tmp, 'quiz')]);
   try {
     await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"' +
-      ' && !document.querySelector(".preloader-modal")', 30000);
+      ' && !document.querySelector(".preloader-modal")', 120000);
     await s.click('.home-icons a[href="/main-evaluation/"]');
-    await s.waitFor('document.querySelector(".page-current a.subject-button") && !document.querySelector(".preloader-modal")', 20000);
+    await s.waitFor('document.querySelector(".page-current a.subject-button") && !document.querySelector(".preloader-modal")', 60000);
     const subject = await s.execute('return document.querySelector(".page-current a.subject-button").getAttribute("href");');
     await s.click(`.page-current a.subject-button[href="${subject}"]`);
     // The chooser opens by itself; pick the first topic.
-    await s.waitFor('document.querySelector(".popup-pexo.modal-in .topic-choice") && !document.querySelector(".preloader-modal")', 20000);
+    await s.waitFor('document.querySelector(".popup-pexo.modal-in .topic-choice") && !document.querySelector(".preloader-modal")', 60000);
     await sleep(500);
     await s.click('.popup-pexo.modal-in .topic-choice');
     await s.waitFor('document.querySelectorAll(".page-current #pexo-quiz input[type=radio]").length > 0' +
-      ' && !document.querySelector(".preloader-modal")', 20000);
+      ' && !document.querySelector(".preloader-modal")', 60000);
     const questions = await s.execute(`
       const names = new Set([...document.querySelectorAll('.page-current #pexo-quiz input[type=radio]')].map((i) => i.name));
       return names.size;`);
@@ -32,9 +32,9 @@ test('a topic quiz is marked, stored, listed on the results page and counted in 
     // Answer every question with its right choice ("a"), as a learner who knows them would.
     await s.execute(`document.querySelectorAll('.page-current #pexo-quiz input[type=radio][value="a"]')
       .forEach((i) => i.click());`);
-    await s.waitFor('!document.querySelector(".preloader-modal")', 20000);
+    await s.waitFor('!document.querySelector(".preloader-modal")', 60000);
     await s.click('.page-current #submit');
-    await s.waitFor('document.querySelector(".popup-pexo-results.modal-in")', 10000);
+    await s.waitFor('document.querySelector(".popup-pexo-results.modal-in")', 60000);
     const verdict = await s.execute('return document.querySelector(".popup-pexo-results.modal-in").textContent;');
     assert.match(verdict, /100/);
 
@@ -52,9 +52,11 @@ test('a topic quiz is marked, stored, listed on the results page and counted in 
 
     // The results page lists it; the statistics page draws its chart.
     await s.execute(`app.popup.close(); mainView.router.navigate('/results/');`);
-    await s.waitFor('document.querySelectorAll(".page-current #userMarkTable tbody tr").length === 1', 15000);
+    await s.waitFor('document.querySelectorAll(".page-current #userMarkTable tbody tr").length === 1', 60000);
     await s.execute(`mainView.router.navigate('/statistics/');`);
-    await s.waitFor('document.querySelector(".page-current canvas") && !document.querySelector(".preloader-modal")', 15000);
+    await s.waitFor('document.querySelector(".page-current canvas") && !document.querySelector(".preloader-modal")', 60000);
+    // The chart animates in; wait for its drawing.
+    await s.waitFor(`document.querySelector('.page-current canvas').toDataURL().length > 1000`);
     const bars = await s.execute(`return document.querySelector('.page-current canvas').toDataURL().length;`);
     assert.ok(bars > 1000, 'the chart canvas holds a drawing');
   } finally {

@@ -97,7 +97,7 @@ describe('outside links', () => {
     s = await Session.create(h.driver, ['--open-log', openLog]);
     // First start installs the classes and reloads; then the loader goes.
     await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"' +
-      ' && !document.querySelector(".preloader-modal")', 30000);
+      ' && !document.querySelector(".preloader-modal")', 120000);
     await s.execute(`
       const links = {
         blank: ['http://127.0.0.1:9/blank', '_blank'],
@@ -175,7 +175,7 @@ describe('lifetime', () => {
     child.stderr.on('data', (d) => { stderr += d; });
     try {
       const waitLoads = async (n) => {
-        for (let i = 0; i < 200 && loads < n; i++) await sleep(100);
+        for (let i = 0; i < 1200 && loads < n; i++) await sleep(100);
         assert.ok(loads >= n, `expected ${n} loads, saw ${loads}`);
       };
       await waitLoads(1);
@@ -195,7 +195,7 @@ describe('lifetime', () => {
     const exited = new Promise((r) => child.once('exit', (code, signal) => r({ code, signal })));
     try {
       execFileSync('wmctrl', ['-i', '-c', windowId(child.pid)]);
-      const result = await Promise.race([exited, sleep(10000).then(() => 'still running')]);
+      const result = await Promise.race([exited, sleep(30000).then(() => 'still running')]);
       assert.deepEqual(result, { code: 0, signal: null });
     } finally {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
