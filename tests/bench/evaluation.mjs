@@ -75,10 +75,10 @@ async function measure(s, n) {
     // The marked quiz added a record; put the list back to n.
     await s.run(`const d = await localforage.getItem('userData');
       await localforage.setItem('uscore_status_' + d._key, arguments[0]); return true;`, scoreRecords(n));
-    await s.execute(`app.popup.close(); app.dialog.close(); mainView.router.navigate('/', { reloadAll: true });`);
-    await s.waitFor('document.querySelector(".page-current[data-name=index-page]") && !document.querySelector(".preloader-modal")', 30000);
+    await s.execute(`app.popup.close(); app.dialog.close();`);
+    await s.waitFor('!document.querySelector(".preloader-modal") && !document.querySelector(".popup.modal-in")', 30000);
     stats.push((await s.run(timeInPage(
-      `mainView.router.navigate('/statistics/');`,
+      `mainView.router.navigate('/statistics/', { reloadAll: true });`,
       `document.querySelector('.page-current[data-name=statistics-page] #userMarkTable tbody tr td') &&
        document.querySelector('.page-current[data-name=statistics-page] canvas').toDataURL().length > 3000`))).ok);
   }
