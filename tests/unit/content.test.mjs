@@ -525,6 +525,8 @@ test('a partner chosen by a class is shipped to that class with its picture', ()
 
 test('generated topics join the class bundle with ids, figures and checked keys', () => {
   const content = loadContent(CONTENT, { generators: [sumGenerator()] });
+  // One small generator stands in for the shipped ones, so the classes are below their targets.
+  content.targets.enforce = false;
   const { students } = buildStudents(content);
   const got = students.f4.assets_temp.mcqs.Mathematique.filter((q) => q.topic === '4990');
   assert.deepEqual(got.slice(0, 3).map((q) => [q.question_id, q.answers.a, q.img]),
