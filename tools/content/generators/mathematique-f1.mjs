@@ -74,13 +74,13 @@ const T1001 = [
 const T1002 = [
   (R) => {
     const d = R.pick([2, 3, 4, 5, 6, 8, 10]); const n = R.int(1, d - 1); const q = d * R.int(3, 30);
-    return { question: `Combien font les ${n}/${d} de ${fr(q)} ?`, answers: [fr((q / d) * n), fr(q / d), fr(q * n), fr(q - n)],
+    return { question: `Combien ${n === 1 ? 'fait le' : 'font les'} ${n}/${d} de ${fr(q)} ?`, answers: [fr((q / d) * n), fr(q / d), fr(q * n), fr(q - n)],
       explanation: `${fr(q)} ÷ ${d} = ${fr(q / d)}, puis ${fr(q / d)} × ${n} = ${fr((q / d) * n)}.`, check: { k: 'fracde', n, d, q } };
   },
   (R) => {
     const d = R.pick([4, 5, 8, 10]); const n = R.int(1, d - 1); const q = d * 50 * R.int(2, 20);
-    return { question: `_name_ reçoit ${fr(q)} _currency_ et dépense les ${n}/${d} de cette somme au marché de _town_. Quelle somme, en _currency_, a été dépensée ?`,
-      answers: [fr((q / d) * n), fr(q - (q / d) * n), fr(q / d), fr((q / n) * d)], explanation: `Les ${n}/${d} de ${fr(q)} : ${fr(q)} ÷ ${d} × ${n} = ${fr((q / d) * n)} _currency_.`, check: { k: 'fracde', n, d, q } };
+    return { question: `_name_ reçoit ${fr(q)} _currency_ et dépense ${n === 1 ? 'le' : 'les'} ${n}/${d} de cette somme au marché de _town_. Quelle somme, en _currency_, a été dépensée ?`,
+      answers: [fr((q / d) * n), fr(q - (q / d) * n), fr(q / d), Number.isInteger((q / n) * d) ? fr((q / n) * d) : null, fr((q / d) * (n + 1))], explanation: `${n === 1 ? 'Le' : 'Les'} ${n}/${d} de ${fr(q)} : ${fr(q)} ÷ ${d} × ${n} = ${fr((q / d) * n)} _currency_.`, check: { k: 'fracde', n, d, q } };
   },
   (R) => {
     const a = R.int(1, 9); const b = R.int(a + 1, 12); if (gcd(a, b) !== 1) return null;

@@ -12,7 +12,7 @@ const T2001 = [
   (R) => {
     const a = R.nz(-30, 30); const b = R.nz(-30, 30); if (a > 0 && b > 0) return null;
     return { question: `Combien vaut la somme ${par(a)} + ${par(b)} ?`, answers: [fr(a + b), fr(a - b), fr(-(a + b)), fr(Math.abs(a) + Math.abs(b))],
-      explanation: a * b < 0 ? `Signes contraires : on soustrait les distances à zéro (${Math.max(Math.abs(a), Math.abs(b))} − ${Math.min(Math.abs(a), Math.abs(b))}) et on garde le signe de celui qui a la plus grande distance à zéro : ${fr(a + b)}.` : `Deux négatifs : on ajoute les distances à zéro et on garde le signe − : ${fr(a + b)}.`,
+      explanation: a + b === 0 ? `${fr(a)} et ${fr(b)} sont opposés : leur somme est nulle, ${fr(a)} + ${par(b)} = 0.` : a * b < 0 ? `Signes contraires : on soustrait les distances à zéro (${Math.max(Math.abs(a), Math.abs(b))} − ${Math.min(Math.abs(a), Math.abs(b))}) et on garde le signe de celui qui a la plus grande distance à zéro : ${fr(a + b)}.` : `Deux négatifs : on ajoute les distances à zéro et on garde le signe − : ${fr(a + b)}.`,
       check: { k: 'add', a, b } };
   },
   (R) => {
@@ -93,14 +93,14 @@ const T2004 = [
   },
   (R) => {
     const b = R.int(2, 9); const d = R.int(2, 9); const a = R.int(1, 12); const c = R.int(1, 9); if (b === d || a * d <= c * b) return null;
-    return { question: `Combien vaut la différence ${a}/${b} − ${c}/${d} (forme irréductible) ?`, answers: [frac(a * d - c * b, b * d), `${Math.abs(a - c)}/${Math.abs(b - d)}`, frac(a * d + c * b, b * d), `${a - c}/${b * d}`],
+    return { question: `Combien vaut la différence ${a}/${b} − ${c}/${d} (forme irréductible) ?`, answers: [frac(a * d - c * b, b * d), Math.abs(a - c) * b * d === (a * d - c * b) * Math.abs(b - d) ? null : `${Math.abs(a - c)}/${Math.abs(b - d)}`, frac(a * d + c * b, b * d), a - c <= 0 || a - c === a * d - c * b ? null : `${a - c}/${b * d}`, frac(a * c, b * d)],
       explanation: `Dénominateur commun ${lcm(b, d)} : ${(a * lcm(b, d)) / b}/${lcm(b, d)} − ${(c * lcm(b, d)) / d}/${lcm(b, d)} = ${frac(a * d - c * b, b * d)}.`, check: { k: 'fadd', a, b, c: -c, d } };
   },
   (R) => {
     const [b, d] = R.pick([[2, 3], [3, 4], [4, 5], [2, 5], [3, 5], [4, 6], [6, 8], [5, 10], [3, 8]]); const a = 1; const c = R.int(1, d - 2) || 1;
     if (a * d + c * b >= b * d) return null;
     return { question: `_name_ lit les ${a}/${b} d'un roman le samedi et les ${c}/${d} le dimanche. Quelle fraction du roman reste-t-il à lire ?`,
-      answers: [frac(b * d - a * d - c * b, b * d), frac(a * d + c * b, b * d), `${d - c}/${b + d}`, `${b + d - a - c}/${b + d}`],
+      answers: [frac(b * d - a * d - c * b, b * d), frac(a * d + c * b, b * d), ...[d - c, b + d - a - c].filter((t) => t * b * d !== (b * d - a * d - c * b) * (b + d)).map((t) => `${t}/${b + d}`)],
       explanation: `Lu : ${a}/${b} + ${c}/${d} = ${frac(a * d + c * b, b * d)} ; reste : 1 − ${frac(a * d + c * b, b * d)} = ${frac(b * d - a * d - c * b, b * d)}.`, check: { k: 'reste', a, b, c, d } };
   },
 ];

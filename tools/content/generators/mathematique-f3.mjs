@@ -67,13 +67,13 @@ const T3003 = [
   (R) => {
     const k = R.nz(-7, 7); const a = R.nz(-6, 6); const b = R.nz(-9, 9); if (Math.abs(k) === 1) return null;
     return { question: `Quel est le développement de ${fr(k)}(${affine(a, b)}) ?`, answers: [affine(k * a, k * b), affine(k * a, b), affine(a, k * b), affine(k + a, k + b)],
-      explanation: `On distribue ${fr(k)} à chaque terme : ${par(k)} × ${par(a)}x + ${par(k)} × ${par(b)} = ${affine(k * a, k * b)}.`, check: { k: 'dist', k2: k, a, b } };
+      explanation: `On distribue ${fr(k)} à chaque terme : ${par(k)} × ${a < 0 ? `(${affine(a, 0)})` : affine(a, 0)} + ${par(k)} × ${par(b)} = ${affine(k * a, k * b)}.`, check: { k: 'dist', k2: k, a, b } };
   },
   (R) => {
     const a = R.nz(-4, 4); const b = R.nz(-7, 7); const c = R.nz(-4, 4); const d = R.nz(-7, 7);
     const res = [a * c, a * d + b * c, b * d]; if (res[1] === 0) return null;
     return { question: `Quel est le développement réduit de (${affine(a, b)})(${affine(c, d)}) ?`, answers: [poly(res), poly([a * c, 0, b * d]), poly([a * c, a * d - b * c, b * d]), poly([a + c, 0, b + d]) === poly(res) ? poly([a * c, res[1], -b * d]) : poly([a * c, res[1], -b * d])],
-      explanation: `Chaque terme de la première parenthèse multiplie chaque terme de la seconde : ${poly([a * c, 0, 0])} ${term(a * d)}x ${term(b * c)}x ${term(b * d)} = ${poly(res)}.`, check: { k: 'dev2', a, b, c, d } };
+      explanation: `Chaque terme de la première parenthèse multiplie chaque terme de la seconde : ${poly([a * c, 0, 0])} ${term(a * d).replace(/ 1$/, ' ')}x ${term(b * c).replace(/ 1$/, ' ')}x ${term(b * d)} = ${poly(res)}.`, check: { k: 'dev2', a, b, c, d } };
   },
   (R) => {
     const a = R.nz(-5, 5); const b = R.nz(-9, 9); const c = R.nz(-3, 3); const x = R.nz(-4, 4);
@@ -93,7 +93,7 @@ const T3004 = [
   (R) => {
     const a = R.nz(-9, 9); const c = R.nz(-9, 9); if (a === c) return null; const x = R.int(-10, 10); const b = R.int(-20, 20); const d = (a - c) * x + b;
     return { question: `Quelle est la solution de l'équation ${affine(a, b)} = ${affine(c, d)} ?`, answers: [`x = ${fr(x)}`, `x = ${asFraction((d + b) / (a - c))}`, `x = ${asFraction((d - b) / (a + c || 1))}`, `x = ${fr(-x)}`],
-      explanation: `On regroupe : ${fr(a)}x − ${par(c)}x = ${fr(d)} − ${par(b)}, soit ${affine(a - c, 0)} = ${fr(d - b)}, donc x = ${fr(x)}.`, check: { k: 'eq2', a, b, c, d } };
+      explanation: `On regroupe : ${affine(a, 0)} ${term(-c).replace(/ 1$/, ' ')}x = ${fr(d)} ${term(-b)}, soit ${affine(a - c, 0)} = ${fr(d - b)}, donc x = ${fr(x)}.`, check: { k: 'eq2', a, b, c, d } };
   },
   (R) => {
     const k = R.pick([2, 3, 4, 5]); const add = R.int(3, 30); const x = R.int(4, 40);
@@ -156,7 +156,7 @@ const T3005 = [
 const T3006 = [
   (R) => {
     const a = R.nz(-9, 9); const b = R.int(2, 9); const c = R.int(1, 9); const d = R.int(2, 9); if (gcd(a, b) !== 1 || gcd(c, d) !== 1) return null;
-    return { question: `Combien vaut le produit ${a < 0 ? `(−${-a}/${b})` : `${a}/${b}`} × ${c}/${d} (forme irréductible) ?`, answers: [frac(a * c, b * d), frac(a * d, b * c), `${a + c}/${b + d}`, frac(-a * c, b * d)],
+    return { question: `Combien vaut le produit ${a < 0 ? `(−${-a}/${b})` : `${a}/${b}`} × ${c}/${d} (forme irréductible) ?`, answers: [frac(a * c, b * d), frac(a * d, b * c), (a + c) * b * d === a * c * (b + d) ? frac(a * c + 1, b * d) : `${fr(a + c)}/${b + d}`, frac(-a * c, b * d)],
       explanation: `On multiplie les numérateurs entre eux et les dénominateurs entre eux : ${fr(a * c)}/${b * d}, puis on simplifie : ${frac(a * c, b * d)}.`, check: { k: 'fmul', a, b, c, d } };
   },
   (R) => {

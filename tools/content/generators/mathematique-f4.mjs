@@ -56,14 +56,15 @@ const T4001 = [
   },
 ];
 
-function trigFigure(labels) {
-  // Right angle at B; A bottom left, C top right.
-  const pts = [[30, 170], [250, 170], [250, 40]];
+function trigFigure(labels, ab, bc) {
+  // Right angle at B; A bottom left, C top right; drawn to scale, so the angle at A is the true one.
+  const s = Math.min(220 / ab, 130 / bc); const A = [30, 170]; const B = [30 + s * ab, 170]; const C = [B[0], 170 - s * bc];
+  const pts = [A, B, C]; const half = Math.atan2(bc, ab) / 2;
   let body = poly2(pts, '#fff8e6') + rightMark(pts[0], pts[1], pts[2]) + ['A', 'B', 'C'].map((n, i) => vertexLabel(pts, i, n)).join('');
   if (labels.AB) body += sideLabel(pts, 0, 1, labels.AB);
   if (labels.BC) body += sideLabel(pts, 1, 2, labels.BC);
   if (labels.AC) body += sideLabel(pts, 0, 2, labels.AC);
-  if (labels.angle) body += label(78, 162, labels.angle, ' fill="#c0392b" font-size="12"');
+  if (labels.angle) body += label(A[0] + 52 * Math.cos(half), A[1] - 52 * Math.sin(half) + 4, labels.angle, ' fill="#c0392b" font-size="12"');
   return svg(290, 200, body);
 }
 const TRIG = { sin: Math.sin, cos: Math.cos, tan: Math.tan };
@@ -77,28 +78,28 @@ const T4002 = [
     return { question: `Sur la figure, ABC est rectangle en B avec AB = ${ab}, BC = ${bc} et AC = ${ac}. Combien vaut ${f} de l'angle en A ?`,
       answers: [`${val[0]}/${val[1]}`, ...['sin', 'cos', 'tan'].filter((g) => g !== f).map((g) => ({ sin: `${bc}/${ac}`, cos: `${ab}/${ac}`, tan: `${bc}/${ab}` })[g]), `${val[1]}/${val[0]}`],
       explanation: `Dans le triangle rectangle, pour l'angle en A : sin = opposé/hypoténuse = BC/AC, cos = adjacent/hypoténuse = AB/AC, tan = opposé/adjacent = BC/AB. Ici ${f} = ${val[0]}/${val[1]}.`,
-      check: { k: 'ratio', f, ab, bc, ac }, svg: trigFigure({ AB: `${ab}`, BC: `${bc}`, AC: `${ac}` }) };
+      check: { k: 'ratio', f, ab, bc, ac }, svg: trigFigure({ AB: `${ab}`, BC: `${bc}`, AC: `${ac}` }, ab, bc) };
   },
   (R) => {
     const ang = R.pick([25, 30, 35, 40, 50, 55, 60]); const ac = R.int(5, 20); const bc = ac * Math.sin(rad(ang));
     return { question: `Sur la figure, ABC est rectangle en B, AC = ${ac} cm et l'angle en A mesure ${ang}°. Combien mesure BC, arrondi au dixième ?`,
       answers: [`${fr(bc, 1)} cm`, `${fr(ac * Math.cos(rad(ang)), 1)} cm`, `${fr(ac * Math.tan(rad(ang)), 1)} cm`, `${fr(ac / Math.sin(rad(ang)), 1)} cm`],
       explanation: `BC est opposé à l'angle A : sin ${ang}° = BC/AC, donc BC = ${ac} × sin ${ang}° ≈ ${fr(bc, 1)} cm.`, check: { k: 'side', f: 'sin', ang, h: ac },
-      svg: trigFigure({ AC: `${ac} cm`, BC: '?', angle: `${ang}°` }) };
+      svg: trigFigure({ AC: `${ac} cm`, BC: '?', angle: `${ang}°` }, Math.cos(rad(ang)), Math.sin(rad(ang))) };
   },
   (R) => {
     const ang = R.pick([20, 30, 35, 40, 45, 50, 65]); const ac = R.int(5, 20); const ab = ac * Math.cos(rad(ang));
     return { question: `Sur la figure, ABC est rectangle en B, AC = ${ac} cm et l'angle en A mesure ${ang}°. Combien mesure AB, arrondi au dixième ?`,
       answers: [`${fr(ab, 1)} cm`, `${fr(ac * Math.sin(rad(ang)), 1)} cm`, `${fr(ac / Math.cos(rad(ang)), 1)} cm`, `${fr(ac * Math.tan(rad(ang)), 1)} cm`],
       explanation: `AB est adjacent à l'angle A : cos ${ang}° = AB/AC, donc AB = ${ac} × cos ${ang}° ≈ ${fr(ab, 1)} cm.`, check: { k: 'side', f: 'cos', ang, h: ac },
-      svg: trigFigure({ AC: `${ac} cm`, AB: '?', angle: `${ang}°` }) };
+      svg: trigFigure({ AC: `${ac} cm`, AB: '?', angle: `${ang}°` }, Math.cos(rad(ang)), Math.sin(rad(ang))) };
   },
   (R) => {
     const ang = R.pick([25, 30, 40, 50, 55, 60, 70]); const ab = R.int(4, 15); const bc = ab * Math.tan(rad(ang));
     return { question: `Sur la figure, ABC est rectangle en B, AB = ${ab} cm et l'angle en A mesure ${ang}°. Combien mesure BC, arrondi au dixième ?`,
       answers: [`${fr(bc, 1)} cm`, `${fr(ab * Math.sin(rad(ang)), 1)} cm`, `${fr(ab / Math.tan(rad(ang)), 1)} cm`, `${fr(ab * Math.cos(rad(ang)), 1)} cm`],
       explanation: `tan ${ang}° = BC/AB (opposé/adjacent), donc BC = ${ab} × tan ${ang}° ≈ ${fr(bc, 1)} cm.`, check: { k: 'side', f: 'tan', ang, h: ab },
-      svg: trigFigure({ AB: `${ab} cm`, BC: '?', angle: `${ang}°` }) };
+      svg: trigFigure({ AB: `${ab} cm`, BC: '?', angle: `${ang}°` }, Math.cos(rad(ang)), Math.sin(rad(ang))) };
   },
   (R) => {
     const ang = R.pick([30, 45, 60]); const f = R.pick(['sin', 'cos', 'tan']);
@@ -135,12 +136,12 @@ const T4003 = [
 const T4004 = [
   (R) => {
     const a = R.nz(-6, 6); const b = R.int(-9, 9); const x = R.int(-5, 6);
-    return { question: `On considère la fonction f définie par f(x) = ${affine(a, b)}. Combien vaut f(${fr(x)}) ?`, answers: [fr(a * x + b), fr(a + x + b), fr(a * x - b), fr(a * (x + b))],
-      explanation: `f(${fr(x)}) = ${fr(a)} × ${par(x)} ${b < 0 ? '−' : '+'} ${fr(Math.abs(b))} = ${fr(a * x + b)}.`, check: { k: 'image', a, b, x } };
+    return { question: `On considère la fonction f définie par f(x) = ${affine(a, b)}. Combien vaut f(${fr(x)}) ?`, answers: [fr(a * x + b), fr(a + x + b), fr(a * x - b), fr(a * (x + b)), fr(-(a * x + b)), fr(a)],
+      explanation: `f(${fr(x)}) = ${fr(a)} × ${par(x)}${b ? ` ${term(b)}` : ''} = ${fr(a * x + b)}.`, check: { k: 'image', a, b, x } };
   },
   (R) => {
     const a = R.nz(-6, 6); const b = R.int(-9, 9); const x = R.int(-6, 6); const y = a * x + b;
-    return { question: `f est la fonction affine f(x) = ${affine(a, b)}. Quel nombre a pour image ${fr(y)} par f ?`, answers: [fr(x), fr(a * y + b), asFraction(y / a), asFraction((y + b) / a)],
+    return { question: `f est la fonction affine f(x) = ${affine(a, b)}. Quel nombre a pour image ${fr(y)} par f ?`, answers: [fr(x), fr(a * y + b), asFraction(y / a), asFraction((y + b) / a), fr(-x), fr(y)],
       explanation: `On résout ${affine(a, b)} = ${fr(y)} : ${affine(a, 0)} = ${fr(y - b)}, donc x = ${fr(x)}.`, check: { k: 'antecedent', a, b, y } };
   },
   (R) => {
@@ -193,9 +194,9 @@ const T4006 = [
   },
   (R) => {
     const k = R.pick(SQ); const a = R.int(1, 6); const b = R.int(1, 6); const c = R.int(1, 5); const x = a * a * k; const y = b * b * k; const z = c * c * k;
-    const res = a + b - c; if (res === 0 || b === c || a === b) return null;
-    return { question: `Écris sous la forme a√${k} : √${x} + √${y} − √${z}.`, answers: [`${res === 1 ? '' : res === -1 ? '−' : fr(res)}√${k}`, `√${x + y - z}`, `${a + b + c}√${k}`, `${fr(res * k)}√${k}`],
-      explanation: `√${x} = ${a}√${k}, √${y} = ${b}√${k}, √${z} = ${c}√${k} : (${a} + ${b} − ${c})√${k} = ${res === 1 ? '' : fr(res)}√${k}.`, check: { k: 'sqrtSum', k2: k, list: [x, y, -z] } };
+    const res = a + b - c; if (res === 0 || b === c || a === b || a === c) return null;
+    return { question: `Écris sous la forme a√${k} : √${x} + √${y} − √${z}.`, answers: [`${res === 1 ? '' : res === -1 ? '−' : fr(res)}√${k}`, x + y - z > 0 ? `√${x + y - z}` : null, `${a + b + c}√${k}`, `${fr(res * k)}√${k}`],
+      explanation: `${[[x, a], [y, b], [z, c]].filter(([, m]) => m > 1).map(([v, m]) => `√${v} = ${m}√${k}`).join(', ')} : (${a} + ${b} − ${c})√${k} = ${res === 1 ? '' : res === -1 ? '−' : fr(res)}√${k}.`, check: { k: 'sqrtSum', k2: k, list: [x, y, -z] } };
   },
   (R) => {
     const a = R.pick(SQ); const b = R.int(2, 7); if (gcd(a, b) !== 1) return null;
@@ -308,8 +309,9 @@ const T4010 = [
   },
   (R) => {
     const c = R.int(3, 12); const h = R.int(3, 15);
-    return { question: `Quel est le volume d'une pyramide à base carrée de côté ${c} cm et de hauteur ${h} cm ?`, answers: [`${fr((c * c * h) / 3)} cm³`, `${fr(c * c * h)} cm³`, `${fr((c * h) / 3)} cm³`, `${fr((c * c * h) / 2)} cm³`],
-      explanation: `V = aire de la base × hauteur ÷ 3 = ${c * c} × ${h} ÷ 3 = ${fr((c * c * h) / 3)} cm³.`, check: { k: 'pyr', c, h } };
+    const whole = (c * c * h) % 3 === 0;
+    return { question: `Quel est le volume d'une pyramide à base carrée de côté ${c} cm et de hauteur ${h} cm${whole ? '' : ' (arrondi au dixième)'} ?`, answers: [`${fr((c * c * h) / 3, 1)} cm³`, `${fr(c * c * h)} cm³`, `${fr((c * h) / 3, 1)} cm³`, `${fr((c * c * h) / 2)} cm³`],
+      explanation: `V = aire de la base × hauteur ÷ 3 = ${c * c} × ${h} ÷ 3 ${whole ? '=' : '≈'} ${fr((c * c * h) / 3, 1)} cm³.`, check: { k: 'pyr', c, h } };
   },
 ];
 
@@ -370,7 +372,7 @@ export function solve(c) {
     case 'aire': return `${fr(c.A * c.s ** 2)} cm²`;
     case 'volume': return `${fr(c.V * c.s * c.s * c.s)} cm³`;
     case 'cyl': return `${fr(3.14 * c.h * c.r ** 2)} cm³`;
-    case 'pyr': return `${fr((c.h * c.c ** 2) / 3)} cm³`;
+    case 'pyr': return `${fr((c.h * c.c ** 2) / 3, 1)} cm³`;
     default: throw new Error(`unknown check ${c.k}`);
   }
 }

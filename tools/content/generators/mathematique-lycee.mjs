@@ -48,8 +48,8 @@ const mEnsemble = (R) => {
 const mEq = (R) => {
   const a = R.nz(-7, 7); const c = R.nz(-7, 7); if (a === c) return null; const x = R.int(-9, 9) / R.pick([1, 1, 2]); const b = R.int(-12, 12); const d = (a - c) * x + b;
   if (!Number.isInteger(d)) return null;
-  return { question: `Résous dans ℝ : ${affine(a, b)} = ${affine(c, d)}.`, answers: [`S = {${asFraction(x)}}`, `S = {${asFraction(-x)}}`, `S = {${asFraction((d + b) / (a - c))}}`, `S = {${asFraction((d - b) / (a + c || 1))}}`],
-    explanation: `${fr(a)}x − ${par(c)}x = ${fr(d)} − ${par(b)}, soit ${affine(a - c, 0)} = ${fr(d - b)}, donc x = ${asFraction(x)}.`, check: { k: 'eq', a, b, c, d } };
+  return { question: `Résous dans ℝ : ${affine(a, b)} = ${affine(c, d)}.`, answers: [`S = {${asFraction(x)}}`, `S = {${asFraction(-x)}}`, `S = {${asFraction((d + b) / (a - c))}}`, `S = {${asFraction((d - b) / (a + c || 1))}}`, 'S = ∅'],
+    explanation: `${affine(a, 0)} ${term(-c).replace(/ 1$/, ' ')}x = ${fr(d)} ${term(-b)}, soit ${affine(a - c, 0)} = ${fr(d - b)}, donc x = ${asFraction(x)}.`, check: { k: 'eq', a, b, c, d } };
 };
 const FLIP = { '<': '>', '>': '<', '≤': '≥', '≥': '≤' };
 const mIneq = (R) => {
@@ -69,13 +69,17 @@ const mSigne = (R) => {
 };
 const mAbsEq = (R) => {
   const a = R.int(-8, 8); const r = R.int(0, 9); const neg = R.rng() < 0.15;
-  if (neg) return { question: `Combien de solutions a l'équation |x ${term(-a)}| = −${r + 1} ?`, answers: ['Aucune', 'Une', 'Deux', 'Une infinité'], explanation: 'Une valeur absolue est toujours positive ou nulle : elle ne peut pas valoir un nombre négatif.', check: { k: 'abs', a, r: -(r + 1) } };
-  return { question: `Quelles sont les solutions de l'équation |x ${term(-a)}| = ${r} ?`, answers: [r === 0 ? `x = ${fr(a)}` : `x = ${fr(a - r)} ou x = ${fr(a + r)}`, `x = ${fr(-a - r)} ou x = ${fr(-a + r)}`, `x = ${fr(a + r)}`, `x = ${fr(r - a)} ou x = ${fr(a + r + 1)}`],
-    explanation: `|x − ${par(a)}| est la distance de x à ${fr(a)} : elle vaut ${r} pour x = ${fr(a)} − ${r} et x = ${fr(a)} + ${r}.`, check: { k: 'abs', a, r } };
+  if (neg) return { question: `Combien de solutions a l'équation |${affine(1, -a)}| = −${r + 1} ?`, answers: ['Aucune', 'Une', 'Deux', 'Une infinité'], explanation: 'Une valeur absolue est toujours positive ou nulle : elle ne peut pas valoir un nombre négatif.', check: { k: 'abs', a, r: -(r + 1) } };
+  if (r === 0) {
+    return { question: `Quelles sont les solutions de l'équation |${affine(1, -a)}| = 0 ?`, answers: [`x = ${fr(a)}`, `x = ${fr(-a)}`, `x = ${fr(a - 1)} ou x = ${fr(a + 1)}`, 'Aucune solution', `x = ${fr(-a)} ou x = ${fr(a)}`],
+      explanation: `Une valeur absolue est nulle seulement quand le nombre est nul : ${affine(1, -a)} = 0, donc x = ${fr(a)}.`, check: { k: 'abs', a, r } };
+  }
+  return { question: `Quelles sont les solutions de l'équation |${affine(1, -a)}| = ${r} ?`, answers: [`x = ${fr(a - r)} ou x = ${fr(a + r)}`, `x = ${fr(-a - r)} ou x = ${fr(-a + r)}`, `x = ${fr(a + r)}`, `x = ${fr(r - a)} ou x = ${fr(a + r + 1)}`],
+    explanation: `|x − ${par(a)}| est la distance de x à ${fr(a)} : elle vaut ${r} pour x = ${fr(a)} − ${r} = ${fr(a - r)} et x = ${fr(a)} + ${r} = ${fr(a + r)}.`, check: { k: 'abs', a, r } };
 };
 const mAbsIneq = (R) => {
   const a = R.int(-8, 8); const r = R.int(1, 9); const le = R.rng() < 0.5;
-  return { question: `Quel est l'ensemble des réels x tels que |x ${term(-a)}| ${le ? '≤' : '<'} ${r} ?`, answers: [br(a - r, a + r, le, le), br(a - r, a + r, !le, !le), br(-a - r, -a + r, le, le), br(a, a + r, le, le)],
+  return { question: `Quel est l'ensemble des réels x tels que |${affine(1, -a)}| ${le ? '≤' : '<'} ${r} ?`, answers: [br(a - r, a + r, le, le), br(a - r, a + r, !le, !le), br(-a - r, -a + r, le, le), br(a, a + r, le, le)],
     explanation: `La distance de x à ${fr(a)} est ${le ? 'au plus' : 'strictement inférieure à'} ${r} : x est entre ${fr(a - r)} et ${fr(a + r)}, ${le ? 'bornes comprises' : 'bornes exclues'}.`, check: { k: 'absin', a, r, le } };
 };
 const mAbsVal = (R) => {
@@ -86,7 +90,7 @@ const mAbsVal = (R) => {
 const mSysWord = (R) => {
   const x = R.int(5, 40); const y = R.int(5, 40); const px = R.pick([100, 150, 200, 250]); const py = R.pick([300, 400, 500, 600]);
   return { question: `Une coopérative de _town_ a vendu ${x + y} paquets, les uns à ${px} _currency_, les autres à ${py} _currency_, pour une recette de ${fr(x * px + y * py)} _currency_. Combien de paquets à ${px} _currency_ a-t-elle vendus ?`,
-    answers: [String(x), String(y), String(x + 1), String(Math.round((x * px + y * py) / (px + py)))],
+    answers: [String(x), String(y), String(x + 1), String(Math.round((x * px + y * py) / (px + py))), String(x - 1)],
     explanation: `Avec a paquets à ${px} et b paquets à ${py} : a + b = ${x + y} et ${px}a + ${py}b = ${fr(x * px + y * py)}. En remplaçant b = ${x + y} − a : ${fr(px - py)}a = ${fr(x * px + y * py - py * (x + y))}, donc a = ${x}.`,
     check: { k: 'sys2', n: x + y, px, py, tot: x * px + y * py } };
 };
@@ -108,7 +112,7 @@ const gOpts = (f) => ({ x0: -5, x1: 5, y0: -5, y1: 5, unit: 22, curves: [f], nam
 const strip = ({ a, h, k }) => ({ a, h, kv: k });
 const mGraphImage = (R) => {
   const P = parabola(R); const x = R.int(-3, 3); const y = P.f(x); if (!Number.isInteger(y) || Math.abs(y) > 5) return null;
-  return { question: `La courbe 𝒞 représente la fonction ${P.n}. Quelle est l'image de ${fr(x)} par ${P.n} ?`, answers: [fr(y), fr(x), fr(-y), fr(y + 1)],
+  return { question: `La courbe 𝒞 représente la fonction ${P.n}. Quelle est l'image de ${fr(x)} par ${P.n} ?`, answers: [fr(y), fr(x), fr(-y), fr(y + 1), fr(y - 1), fr(-x)],
     explanation: `On lit l'ordonnée du point de 𝒞 d'abscisse ${fr(x)} : ${P.n}(${fr(x)}) = ${fr(y)}.`, check: { k: 'parab', ...strip(P), x, w: 'image' }, svg: graph(gOpts(P.f)) };
 };
 const mGraphExt = (R) => {
@@ -129,7 +133,7 @@ const mRefSquare = (R) => {
   const a = R.int(-6, 5); const b = a + R.int(1, 4); const sq = (x) => x * x;
   let lo; let hi;
   if (a >= 0) { lo = sq(a); hi = sq(b); } else if (b <= 0) { lo = sq(b); hi = sq(a); } else { lo = 0; hi = Math.max(sq(a), sq(b)); }
-  return { question: `On sait que ${fr(a)} ≤ x ≤ ${fr(b)}. Quel est le meilleur encadrement de x² ?`, answers: [`${fr(lo)} ≤ x² ≤ ${fr(hi)}`, `${fr(sq(a))} ≤ x² ≤ ${fr(sq(b))}`.replace(/^(\d+) ≤ x² ≤ (\d+)$/, (m0, p, q) => (Number(p) <= Number(q) ? m0 : `${q} ≤ x² ≤ ${p}`)), `${fr(Math.min(a * a, b * b))} ≤ x² ≤ ${fr(Math.max(a * a, b * b))}`, `${fr(2 * a)} ≤ x² ≤ ${fr(2 * b)}`],
+  return { question: `On sait que ${fr(a)} ≤ x ≤ ${fr(b)}. Quel est le meilleur encadrement de x² ?`, answers: [`${fr(lo)} ≤ x² ≤ ${fr(hi)}`, `${fr(sq(a))} ≤ x² ≤ ${fr(sq(b))}`.replace(/^(\d+) ≤ x² ≤ (\d+)$/, (m0, p, q) => (Number(p) <= Number(q) ? m0 : `${q} ≤ x² ≤ ${p}`)), `${fr(Math.min(a * a, b * b))} ≤ x² ≤ ${fr(Math.max(a * a, b * b))}`, `${fr(2 * a)} ≤ x² ≤ ${fr(2 * b)}`, `${fr(a)} ≤ x² ≤ ${fr(b)}`, lo > 0 ? `0 ≤ x² ≤ ${fr(hi)}` : Math.min(a * a, b * b) > 0 ? `0 ≤ x² ≤ ${fr(Math.min(a * a, b * b))}` : null],
     explanation: `La fonction carré est décroissante sur ]−∞ ; 0] et croissante sur [0 ; +∞[${a < 0 && b > 0 ? ' ; comme 0 est dans l\'intervalle, le minimum est 0' : ''} : ${fr(lo)} ≤ x² ≤ ${fr(hi)}.`, check: { k: 'encsq', a, b } };
 };
 const mParite = (R) => {
@@ -141,7 +145,7 @@ const mParite = (R) => {
 const mTrinome = (R) => {
   const a = R.nz(-3, 3); const r1 = R.int(-5, 5); const r2 = R.int(-5, 5); const w = R.int(0, 2);
   const b = -a * (r1 + r2); const c = a * r1 * r2; const delta = b * b - 4 * a * c;
-  if (w === 0) return { question: `Quel est le discriminant de ${poly([a, b, c])} ?`, answers: [fr(delta), fr(b * b + 4 * a * c), fr(b - 4 * a * c), fr(-delta || 1)], explanation: `Δ = b² − 4ac = ${par(b)}² − 4 × ${par(a)} × ${par(c)} = ${fr(delta)}.`, check: { k: 'delta', a, b, c } };
+  if (w === 0) return { question: `Quel est le discriminant de ${poly([a, b, c])} ?`, answers: [fr(delta), fr(b * b + 4 * a * c), fr(b - 4 * a * c), fr(-delta || 1), fr(b * b - a * c)], explanation: `Δ = b² − 4ac = ${par(b)}² − 4 × ${par(a)} × ${par(c)} = ${fr(delta)}.`, check: { k: 'delta', a, b, c } };
   if (w === 1) {
     const [lo, hi] = [Math.min(r1, r2), Math.max(r1, r2)];
     return { question: `Quelles sont les racines de ${poly([a, b, c])} ?`, answers: [lo === hi ? `${fr(lo)} (racine double)` : `${fr(lo)} et ${fr(hi)}`, lo === hi ? `${fr(-lo)} (racine double)` : `${fr(-hi)} et ${fr(-lo)}`, `${fr(lo - 1)} et ${fr(hi + 1)}`, 'Aucune racine réelle'],
@@ -205,7 +209,7 @@ const mVecCalc = (R) => {
   if (w === 1) return { question: `A(${fr(A[0])} ; ${fr(A[1])}) et B(${fr(B[0])} ; ${fr(B[1])}). Quelles sont les coordonnées du milieu I de [AB] ?`, answers: [`(${fr((A[0] + B[0]) / 2)} ; ${fr((A[1] + B[1]) / 2)})`, `(${fr((B[0] - A[0]) / 2)} ; ${fr((B[1] - A[1]) / 2)})`, `(${fr(A[0] + B[0])} ; ${fr(A[1] + B[1])})`, `(${fr((A[1] + B[1]) / 2)} ; ${fr((A[0] + B[0]) / 2)})`], explanation: `I((x_A + x_B)/2 ; (y_A + y_B)/2) = (${fr((A[0] + B[0]) / 2)} ; ${fr((A[1] + B[1]) / 2)}).`, check: { k: 'milieu', A, B } };
   const dx = B[0] - A[0]; const dy = B[1] - A[1]; const s = dx * dx + dy * dy; let out = 1; let rest = s; for (let p = 2; p * p <= rest; p++) while (rest % (p * p) === 0) { rest /= p * p; out *= p; }
   const txt = rest === 1 ? fr(out) : `${out === 1 ? '' : out}√${rest}`;
-  return { question: `Dans un repère orthonormé, A(${fr(A[0])} ; ${fr(A[1])}) et B(${fr(B[0])} ; ${fr(B[1])}). Combien vaut la distance AB ?`, answers: [txt, fr(Math.abs(dx) + Math.abs(dy)), `√${Math.abs(dx + dy) || 2}`, fr(s)], explanation: `AB = √((${fr(dx)})² + (${fr(dy)})²) = √${s}${txt !== `√${s}` ? ` = ${txt}` : ''}.`, check: { k: 'dist', A, B } };
+  return { question: `Dans un repère orthonormé, A(${fr(A[0])} ; ${fr(A[1])}) et B(${fr(B[0])} ; ${fr(B[1])}). Combien vaut la distance AB ?`, answers: [txt, fr(Math.abs(dx) + Math.abs(dy)), Number.isInteger(Math.sqrt(Math.abs(dx + dy))) || Math.abs(dx + dy) === s ? null : `√${Math.abs(dx + dy)}`, fr(s), fr(s + 1)], explanation: `AB = √(${par(dx)}² + ${par(dy)}²) = √${s}${txt !== `√${s}` ? ` = ${txt}` : ''}.`, check: { k: 'dist', A, B } };
 };
 const mColin = (R) => {
   const u = [R.nz(-6, 6), R.nz(-6, 6)]; const yes = R.rng() < 0.5; const k = R.pick([2, 3, -2, -1, 0.5, 1.5]); const v = yes ? [u[0] * k, u[1] * k] : [u[0] * k, u[1] * k + R.pick([-1, 1])];
@@ -248,18 +252,26 @@ const mVariance = (R) => {
   if (!Number.isInteger(Math.sqrt(v) * 100)) return { question: `Quelle est la moyenne de la série : ${list.join(' ; ')} ?`, answers: [fr(m), fr(m + 1), fr([...list].sort((x, y) => x - y)[Math.floor(n / 2)] === m ? m - 1 : [...list].sort((x, y) => x - y)[Math.floor(n / 2)]), fr(list.reduce((s, x) => s + x, 0))], explanation: `(${list.join(' + ')}) ÷ ${n} = ${fr(m)}.`, check: { k: 'moy', list } };
   return { question: `Quel est l'écart-type de la série : ${list.join(' ; ')} ?`, answers: [fr(Math.sqrt(v)), fr(v), fr(Math.sqrt(v) + 1), fr(m)], explanation: `Moyenne ${fr(m)}, variance ${fr(v)} ; l'écart-type est √V = ${fr(Math.sqrt(v))}.`, check: { k: 'sigma', list } };
 };
+// Seconde A: the mean of a series (spread is not on its programme).
+const mMoyenne = (R) => {
+  const n = R.int(4, 6); const list = Array.from({ length: n }, () => R.int(4, 18)); const sum = list.reduce((s, x) => s + x, 0); const m = sum / n;
+  if (!Number.isInteger(m * 10)) return null;
+  const sorted = [...list].sort((x, y) => x - y); const med = n % 2 ? sorted[(n - 1) / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  return { question: `Un élève de _town_ a obtenu les notes suivantes : ${list.join(' ; ')}. Quelle est sa moyenne ?`, answers: [fr(m), fr(sum), fr(med), fr(m + 1), fr((sorted[0] + sorted[n - 1]) / 2)],
+    explanation: `Moyenne = somme des notes ÷ nombre de notes = ${sum} ÷ ${n} = ${fr(m)}.`, check: { k: 'moy', list } };
+};
 const mSuiteArith = (R) => {
   const u0 = R.int(-10, 20); const r = R.nz(-6, 8); const n = R.int(5, 30); const w = R.int(0, 2);
   if (w === 0) return { question: `(uₙ) est arithmétique de premier terme u₀ = ${fr(u0)} et de raison ${fr(r)}. Combien vaut u${toSub(n)} ?`, answers: [fr(u0 + n * r), fr(u0 + (n - 1) * r), fr(u0 * r ** 1 + n), fr(u0 + (n + 1) * r)], explanation: `uₙ = u₀ + n r = ${fr(u0)} + ${n} × ${par(r)} = ${fr(u0 + n * r)}.`, check: { k: 'arith', u0, r, n } };
   if (w === 1) { const u1 = u0 + 3 * r; return { question: `(uₙ) est arithmétique avec u₂ = ${fr(u0 + 2 * r)} et u₅ = ${fr(u0 + 5 * r)}. Quelle est sa raison ?`, answers: [fr(r), fr(3 * r), asFraction((5 * r) / 2 === r ? 2 * r : ((u0 + 5 * r) - (u0 + 2 * r)) / 2), fr(u1 - u0 + r)], explanation: `u₅ − u₂ = 3r, donc r = (${fr(u0 + 5 * r)} − ${par(u0 + 2 * r)}) ÷ 3 = ${fr(r)}.`, check: { k: 'raison', a: u0 + 2 * r, b: u0 + 5 * r, gap: 3 } }; }
   const m = R.int(5, 20); const S = ((m + 1) * (2 * u0 + m * r)) / 2;
-  return { question: `(uₙ) est arithmétique avec u₀ = ${fr(u0)} et r = ${fr(r)}. Combien vaut la somme u₀ + u₁ + … + u${toSub(m)} ?`, answers: [fr(S), fr((m * (2 * u0 + m * r)) / 2), fr(((m + 1) * (u0 + m * r)) / 2), fr(S + u0)], explanation: `S = (nombre de termes) × (premier + dernier) ÷ 2 = ${m + 1} × (${fr(u0)} + ${fr(u0 + m * r)}) ÷ 2 = ${fr(S)}.`, check: { k: 'sarith', u0, r, m } };
+  return { question: `(uₙ) est arithmétique avec u₀ = ${fr(u0)} et r = ${fr(r)}. Combien vaut la somme u₀ + u₁ + … + u${toSub(m)} ?`, answers: [fr(S), fr((m * (2 * u0 + m * r)) / 2), fr(((m + 1) * (u0 + m * r)) / 2), fr(S + u0)], explanation: `S = (nombre de termes) × (premier + dernier) ÷ 2 = ${m + 1} × (${fr(u0)} ${term(u0 + m * r)}) ÷ 2 = ${fr(S)}.`, check: { k: 'sarith', u0, r, m } };
 };
 const SUBS = '₀₁₂₃₄₅₆₇₈₉';
 function toSub(n) { return String(n).split('').map((d) => SUBS[Number(d)]).join(''); }
 const mSuiteGeo = (R) => {
   const u0 = R.int(1, 6); const q = R.pick([2, 3, -2, 0.5]); const n = R.int(3, 8); const w = R.int(0, 1);
-  if (w === 0) return { question: `(vₙ) est géométrique de premier terme v₀ = ${fr(u0)} et de raison ${fr(q)}. Combien vaut v${toSub(n)} ?`, answers: [fr(u0 * q ** n), fr(u0 * q ** (n - 1)), fr(u0 + n * q), fr(u0 * q * n)], explanation: `vₙ = v₀ × qⁿ = ${fr(u0)} × ${par(q)}<sup>${n}</sup> = ${fr(u0 * q ** n)}.`, check: { k: 'geo', u0, q, n } };
+  if (w === 0) return { question: `(vₙ) est géométrique de premier terme v₀ = ${fr(u0)} et de raison ${fr(q)}. Combien vaut v${toSub(n)} ?`, answers: [fr(u0 * q ** n, 10), fr(u0 * q ** (n - 1), 10), fr(u0 + n * q), fr(u0 * q * n)], explanation: `vₙ = v₀ × qⁿ = ${fr(u0)} × ${par(q)}<sup>${n}</sup> = ${fr(u0 * q ** n, 10)}.`, check: { k: 'geo', u0, q, n } };
   if (q === 0.5 || q < 0) return null;
   return { question: `(vₙ) est géométrique avec v₀ = ${fr(u0)} et q = ${fr(q)}. Combien vaut v₀ + v₁ + … + v${toSub(n)} ?`, answers: [fr((u0 * (q ** (n + 1) - 1)) / (q - 1)), fr((u0 * (q ** n - 1)) / (q - 1)), fr(u0 * q ** n), fr(u0 * (n + 1) * q)], explanation: `S = v₀ × (q<sup>n+1</sup> − 1) ÷ (q − 1) = ${fr(u0)} × (${fr(q ** (n + 1))} − 1) ÷ ${fr(q - 1)} = ${fr((u0 * (q ** (n + 1) - 1)) / (q - 1))}.`, check: { k: 'sgeo', u0, q, n } };
 };
@@ -292,7 +304,7 @@ const TOPICS = [
   ['f5', 'intervalles-et-ensembles-de-nombres', 5001, 'Ensembles: Ensembles de nombres et intervalles', [mEnsemble, mIntervalle, mInter, mUnion], 18],
   ['f5', 'equations-et-inequations', 5002, 'Algèbre: Équations et inéquations du premier degré', [mEq, mIneq], 18],
   ['f5', 'lecture-graphique', 5003, 'Fonctions: Lecture graphique', [mGraphImage, mGraphExt, mGraphCount], 18],
-  ['f5', 'frequences-et-effectifs-cumules', 5004, 'Statistiques: Fréquences, effectifs cumulés et moyenne', [mFreq, mCumul, mVariance], 18],
+  ['f5', 'frequences-et-effectifs-cumules', 5004, 'Statistiques: Fréquences, effectifs cumulés et moyenne', [mFreq, mCumul, mMoyenne], 18],
   ['f5', 'systemes-d-equations', 5005, 'Algèbre: Systèmes de deux équations et problèmes', [mSys, mSysWord], 18],
   ['f12', 'intervalles-reunion-et-intersection', 12001, 'Ensembles: Ensembles de nombres, intervalles, réunion et intersection', [mIntervalle, mInter, mUnion, mEnsemble], 20],
   ['f12', 'inequations-et-tableaux-de-signes', 12002, 'Algèbre: Inéquations et tableaux de signes', [mIneq, mSigne], 20],
@@ -374,7 +386,7 @@ export function solve(c) {
     case 'arith': { let u = c.u0; for (let i = 0; i < c.n; i++) u += c.r; return fr(u); }
     case 'raison': return fr((c.b - c.a) / c.gap);
     case 'sarith': { let s = 0; for (let i = 0; i <= c.m; i++) s += c.u0 + i * c.r; return fr(s); }
-    case 'geo': { let v = c.u0; for (let i = 0; i < c.n; i++) v *= c.q; return fr(v); }
+    case 'geo': { let v = c.u0; for (let i = 0; i < c.n; i++) v *= c.q; return fr(v, 10); }
     case 'sgeo': { let s = 0; let v = c.u0; for (let i = 0; i <= c.n; i++) { s += v; v *= c.q; } return fr(s); }
     case 'place': { let v = c.C; for (let i = 0; i < c.n; i++) v += (v * c.t) / 100; return fr(Math.round(v)); }
     case 'p': return asFraction(c.fav / c.tot);

@@ -35,6 +35,16 @@ function primTxt([a, b, c]) {
   });
   return parts.map(([neg, t], i) => (i === 0 ? (neg ? `−${t}` : t) : `${neg ? '−' : '+'} ${t}`)).join(' ');
 }
+// A coefficient in front of a letter: "", "−", "3", "−0,5".
+const coef = (v) => (v === 1 ? '' : v === -1 ? '−' : fr(v));
+// A complex number written from its real and imaginary parts given as fraction texts ("−3/13", "0").
+function cfrac(re, im) {
+  const neg = im.startsWith('−'); const mag = neg ? im.slice(1) : im;
+  const imTxt = mag === '0' ? '' : mag === '1' ? 'i' : mag.includes('/') ? `(${mag})i` : `${mag}i`;
+  if (!imTxt) return re;
+  if (re === '0') return `${neg ? '−' : ''}${imTxt}`;
+  return `${re} ${neg ? '−' : '+'} ${imTxt}`;
+}
 const fact = (k) => (k <= 1 ? 1 : k * fact(k - 1));
 const C = (n, p) => fact(n) / (fact(p) * fact(n - p));
 
@@ -44,7 +54,7 @@ const LIMITS = [
     const num = p === 1 ? affine(a, b) : poly([a, ...Array(p - 1).fill(0), b]); const den = q === 1 ? affine(c, d) : poly([c, ...Array(q - 1).fill(0), d]);
     const right = p < q ? '0' : p === q ? asFraction(a / c) : (a / c > 0 ? '+∞' : '−∞');
     return { question: `Quelle est la limite en +∞ de f(x) = (${num})/(${den}) ?`, answers: [right, ...['0', asFraction(a / c), '+∞', '−∞', asFraction(b / (d || 1))].filter((x) => x !== right)],
-      explanation: `En +∞, une fraction rationnelle a la limite du quotient de ses termes de plus haut degré : ${a === 1 ? '' : fr(a)}x${p > 1 ? ['', '', '²', '³'][p] : ''} / ${c === 1 ? '' : fr(c)}x${q > 1 ? ['', '', '²', '³'][q] : ''}, d'où ${right}.`, check: { k: 'limrat', p, q, a, b, c, d } };
+      explanation: `En +∞, une fraction rationnelle a la limite du quotient de ses termes de plus haut degré : ${coef(a)}x${['', '', '²', '³'][p]} / ${c < 0 ? '(' : ''}${coef(c)}x${['', '', '²', '³'][q]}${c < 0 ? ')' : ''}, d'où ${right}.`, check: { k: 'limrat', p, q, a, b, c, d } };
   },
   (R) => {
     const a = R.nz(-6, 6);
@@ -74,18 +84,18 @@ const DERIVS = [
   (R) => {
     const a = R.nz(-3, 3); const b = R.int(-4, 4); const n = R.int(2, 5); const x0 = R.int(-2, 2); const v = n * a * (a * x0 + b) ** (n - 1);
     return { question: `Soit f(x) = (${affine(a, b)})<sup>${n}</sup>. Combien vaut f′(${fr(x0)}) ?`, answers: [fr(v), fr(n * (a * x0 + b) ** (n - 1)), fr((a * x0 + b) ** n), fr(n * a * (a * x0 + b) ** n)],
-      explanation: `(uⁿ)′ = n u′ uⁿ⁻¹ : f′(x) = ${n} × ${par(a)} × (${affine(a, b)})<sup>${n - 1}</sup> ; en ${fr(x0)} : ${fr(v)}.`, check: { k: 'dnum', f: 'pow', p: [a, b, n], x0 } };
+      explanation: `(uⁿ)′ = n u′ uⁿ⁻¹ : f′(x) = ${n} × ${par(a)} × (${affine(a, b)})${n - 1 === 1 ? '' : `<sup>${n - 1}</sup>`} ; en ${fr(x0)} : ${fr(v)}.`, check: { k: 'dnum', f: 'pow', p: [a, b, n], x0 } };
   },
   (R) => {
     const a = R.int(1, 5); const s = R.int(1, 6); const b = R.int(-6, 6); const x0 = (s * s - b) / a; if (!Number.isInteger(x0)) return null;
-    return { question: `Soit f(x) = √(${affine(a, b)}). Combien vaut f′(${fr(x0)}) ?`, answers: [frac(a, 2 * s), frac(1, 2 * s), frac(a, s), fr(s)],
+    return { question: `Soit f(x) = √(${affine(a, b)}). Combien vaut f′(${fr(x0)}) ?`, answers: [frac(a, 2 * s), frac(1, 2 * s), frac(a, s), fr(s), frac(-a, 2 * s), frac(2 * a, s)],
       explanation: `(√u)′ = u′/(2√u) : f′(${fr(x0)}) = ${a}/(2√${s * s}) = ${frac(a, 2 * s)}.`, check: { k: 'dnum', f: 'sqrt', p: [a, b], x0 } };
   },
   (R) => {
     const a = R.nz(-5, 5); const b = R.int(-5, 5); const which = R.int(0, 2);
-    if (which === 0) return { question: `Quelle est la dérivée de f(x) = e<sup>${affine(a, b)}</sup> ?`, answers: [`f′(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}e<sup>${affine(a, b)}</sup>`, `f′(x) = e<sup>${affine(a, b)}</sup>`, `f′(x) = (${affine(a, b)})e<sup>${affine(a, b - 1)}</sup>`, `f′(x) = ${fr(a)}e<sup>${fr(a)}</sup>`], explanation: `(e<sup>u</sup>)′ = u′ e<sup>u</sup> avec u′ = ${fr(a)}.`, check: { k: 'dform', f: 'exp', a, b } };
+    if (which === 0) return { question: `Quelle est la dérivée de f(x) = e<sup>${affine(a, b)}</sup> ?`, answers: [`f′(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}e<sup>${affine(a, b)}</sup>`, `f′(x) = e<sup>${affine(a, b)}</sup>`, `f′(x) = (${affine(a, b)})e<sup>${affine(a, b - 1)}</sup>`, `f′(x) = ${coef(a)}e<sup>${fr(a)}</sup>`.replace('e<sup>1</sup>', 'e')], explanation: `(e<sup>u</sup>)′ = u′ e<sup>u</sup> avec u′ = ${fr(a)}.`, check: { k: 'dform', f: 'exp', a, b } };
     if (which === 1) { if (a < 0) return null; return { question: `Quelle est la dérivée de f(x) = ln(${affine(a, b)}) sur l'intervalle où ${affine(a, b)} > 0 ?`, answers: [`f′(x) = ${fr(a)}/(${affine(a, b)})`, `f′(x) = 1/(${affine(a, b)})`, `f′(x) = ln(${fr(a)})`, `f′(x) = ${fr(a)}/x`], explanation: `(ln u)′ = u′/u avec u′ = ${fr(a)}.`, check: { k: 'dform', f: 'ln', a, b } }; }
-    return { question: `Quelle est la dérivée de f(x) = x e<sup>${affine(a, 0)}</sup> ?`, answers: [`f′(x) = (${affine(a, 1)})e<sup>${affine(a, 0)}</sup>`, `f′(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}e<sup>${affine(a, 0)}</sup>`, `f′(x) = (${affine(1, a)})e<sup>${affine(a, 0)}</sup>`, `f′(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}x e<sup>${affine(a, 0)}</sup>`], explanation: `(uv)′ = u′v + uv′ : e<sup>${affine(a, 0)}</sup> + x × ${par(a)}e<sup>${affine(a, 0)}</sup> = (${affine(a, 1)})e<sup>${affine(a, 0)}</sup>.`, check: { k: 'dform', f: 'xexp', a, b } };
+    return { question: `Quelle est la dérivée de f(x) = x e<sup>${affine(a, 0)}</sup> ?`, answers: [`f′(x) = (${affine(a, 1)})e<sup>${affine(a, 0)}</sup>`, `f′(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}e<sup>${affine(a, 0)}</sup>`, `f′(x) = (${affine(1, a)})e<sup>${affine(a, 0)}</sup>`, `f′(x) = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}x e<sup>${affine(a, 0)}</sup>`], explanation: `(uv)′ = u′v + uv′ : e<sup>${affine(a, 0)}</sup> + x × ${a === -1 ? '(−' : a === 1 ? '' : par(a)}e<sup>${affine(a, 0)}</sup>${a === -1 ? ')' : ''} = (${affine(a, 1)})e<sup>${affine(a, 0)}</sup>.`, check: { k: 'dform', f: 'xexp', a, b } };
   },
 ];
 
@@ -93,7 +103,7 @@ const INTEGRALS = [
   (R) => {
     const co = [R.int(-3, 3), R.int(-4, 4), R.int(-5, 5)]; if (co[0] === 0 && co[1] === 0) return null; const a = R.int(-2, 1); const b = a + R.int(1, 3);
     const F = (x) => (co[0] * x ** 3) / 3 + (co[1] * x ** 2) / 2 + co[2] * x; const v = F(b) - F(a);
-    return { question: `Combien vaut l'intégrale de ${fr(a)} à ${fr(b)} de (${poly(co)}) dx ?`, answers: [asFraction(v), asFraction(v + co[2]), asFraction(-v || 1), asFraction(co[0] * (b * b - a * a) + co[1] * (b - a))],
+    return { question: `Combien vaut l'intégrale de ${fr(a)} à ${fr(b)} de (${poly(co)}) dx ?`, answers: [asFraction(v), asFraction(v + co[2]), asFraction(-v || 1), asFraction(co[0] * (b * b - a * a) + co[1] * (b - a)), asFraction(F(b) + F(a))],
       explanation: `Une primitive est F(x) = ${primTxt(co)} ; l'intégrale vaut F(${fr(b)}) − F(${fr(a)}) = ${asFraction(v)}.`, check: { k: 'int', co, a, b } };
   },
   (R) => {
@@ -103,7 +113,7 @@ const INTEGRALS = [
   },
   (R) => {
     const k = R.int(1, 6); const which = R.int(0, 2);
-    if (which === 0) return { question: `Combien vaut l'intégrale de 1 à e<sup>${k}</sup> de (1/x) dx ?`, answers: [fr(k), `e<sup>${k}</sup>`, fr(k - 1), `1/e<sup>${k}</sup>`], explanation: `Une primitive de 1/x sur ]0 ; +∞[ est ln x : ln(e<sup>${k}</sup>) − ln 1 = ${k}.`, check: { k: 'intln', k2: k } };
+    if (which === 0) return { question: `Combien vaut l'intégrale de 1 à ${expTxt(k)} de (1/x) dx ?`, answers: [fr(k), expTxt(k), fr(k - 1), `1/${expTxt(k)}`], explanation: `Une primitive de 1/x sur ]0 ; +∞[ est ln x : ln(${expTxt(k)}) − ln 1 = ${k}.`, check: { k: 'intln', k2: k } };
     if (which === 1) return { question: `Combien vaut l'intégrale de 0 à ${k} de e<sup>x</sup> dx ?`, answers: [`${expTxt(k)} − 1`, expTxt(k), k === 1 ? '1' : expTxt(k - 1), `1 − ${expTxt(k)}`], explanation: `[e<sup>x</sup>] de 0 à ${k} = ${expTxt(k)} − e<sup>0</sup> = ${expTxt(k)} − 1.`, check: { k: 'intexp', k2: k } };
     const m = R.int(1, 4); const b = R.int(1, 5);
     return { question: `Quelle est la valeur moyenne de f(x) = ${affine(2 * m, b)} sur [0 ; ${k}] ?`, answers: [fr(m * k + b), fr(2 * m * k + b), fr(m * k * k + b * k), fr(m * k)], explanation: `μ = (1/${k}) × ∫ de 0 à ${k} de f = (1/${k}) × (${m}×${k}² + ${b}×${k}) = ${fr(m * k + b)}.`, check: { k: 'moyf', m, b, k2: k } };
@@ -132,7 +142,7 @@ const LOGS = [
   },
   (R) => {
     const n = R.int(-6, 9); const w = R.int(0, 1);
-    return w === 0 ? { question: `Combien vaut ln(e<sup>${fr(n)}</sup>) ?`, answers: [fr(n), `e<sup>${fr(n)}</sup>`, fr(n + 1), fr(-n || 1)], explanation: 'ln et exp sont réciproques : ln(eˣ) = x.', check: { k: 'lnexp', n } }
+    return w === 0 ? { question: `Combien vaut ln(${n === 1 ? 'e' : `e<sup>${fr(n)}</sup>`}) ?`, answers: [fr(n), n === 1 ? 'e' : `e<sup>${fr(n)}</sup>`, fr(n + 1), fr(-n || 1)], explanation: 'ln et exp sont réciproques : ln(eˣ) = x.', check: { k: 'lnexp', n } }
       : { question: `Combien vaut e<sup>${n < 0 ? '−' : ''}ln ${Math.abs(n) + 2}</sup> ?`, answers: [n < 0 ? `1/${Math.abs(n) + 2}` : fr(Math.abs(n) + 2), n < 0 ? fr(Math.abs(n) + 2) : `1/${Math.abs(n) + 2}`, fr(-(Math.abs(n) + 2)), `e<sup>${Math.abs(n) + 2}</sup>`], explanation: `e<sup>ln a</sup> = a${n < 0 ? ' et e<sup>−ln a</sup> = 1/a' : ''}.`, check: { k: 'expln', v: Math.abs(n) + 2, neg: n < 0 } };
   },
 ];
@@ -167,13 +177,13 @@ const CPLX1 = [
   (R) => {
     const [x, y, z] = R.pick([[3, 4, 5], [5, 12, 13], [6, 8, 10], [8, 6, 10], [4, 3, 5], [12, 5, 13], [1, 1, 0], [1, 2, 0], [2, 2, 0], [1, 3, 0]]); const sx = R.sign(); const sy = R.sign();
     const m2 = x * x + y * y; const txt = z ? fr(z) : (() => { let o = 1; let r = m2; for (let p = 2; p * p <= r; p++) while (r % (p * p) === 0) { r /= p * p; o *= p; } return `${o === 1 ? '' : o}√${r}`; })();
-    return { question: `Quel est le module du nombre complexe z = ${cplx(sx * x, sy * y)} ?`, answers: [txt, fr(x + y), `√${Math.abs(x * x - y * y) || 2}`, fr(m2)], explanation: `|z| = √(a² + b²) = √(${x * x} + ${y * y}) = √${m2}${txt !== `√${m2}` ? ` = ${txt}` : ''}.`, check: { k: 'mod', a: sx * x, b: sy * y } };
+    return { question: `Quel est le module du nombre complexe z = ${cplx(sx * x, sy * y)} ?`, answers: [txt, fr(x + y), `√${Math.abs(x * x - y * y) || 2}`, fr(m2), '1'], explanation: `|z| = √(a² + b²) = √(${x * x} + ${y * y}) = √${m2}${txt !== `√${m2}` ? ` = ${txt}` : ''}.`, check: { k: 'mod', a: sx * x, b: sy * y } };
   },
   (R) => {
     const a = R.int(-6, 6); const b = R.nz(-6, 6); const c = R.int(-6, 6); const d = R.nz(-6, 6); const w = R.int(0, 1);
-    if (w === 0) return { question: `Quel est le conjugué de z = (${cplx(a, b)}) + (${cplx(c, d)}) ?`, answers: [cplx(a + c, -(b + d)), cplx(a + c, b + d), cplx(-(a + c), b + d), cplx(-(a + c), -(b + d))], explanation: `z = ${cplx(a + c, b + d)} ; son conjugué change le signe de la partie imaginaire : ${cplx(a + c, -(b + d))}.`, check: { k: 'conjsum', a, b, c, d } };
+    if (w === 0) return { question: `Quel est le conjugué de z = (${cplx(a, b)}) + (${cplx(c, d)}) ?`, answers: [cplx(a + c, -(b + d)), cplx(a + c, b + d), cplx(-(a + c), b + d), cplx(-(a + c), -(b + d)), fr(b + d), fr(-(b + d))], explanation: `z = ${cplx(a + c, b + d)} ; son conjugué change le signe de la partie imaginaire : ${cplx(a + c, -(b + d))}.`, check: { k: 'conjsum', a, b, c, d } };
     const n = a * a + b * b; const re = frac(a, n); const im = frac(-b, n);
-    return { question: `Quelle est la forme algébrique de 1/(${cplx(a, b)}) ?`, answers: [`${re === '0' ? '' : re + ' '}${b > 0 ? '−' : '+'} (${frac(Math.abs(b), n)})i`.trim(), `${re === '0' ? '' : re + ' '}${b > 0 ? '+' : '−'} (${frac(Math.abs(b), n)})i`.trim(), `${frac(1, a || 1)} + ${frac(1, b)}i`, `${fr(a)} ${b > 0 ? '−' : '+'} ${fr(Math.abs(b))}i`],
+    return { question: `Quelle est la forme algébrique de 1/(${cplx(a, b)}) ?`, answers: [cfrac(re, im), cfrac(re, frac(b, n)), cfrac(a === 0 ? '0' : frac(1, a), frac(1, b)), cplx(a, -b)],
       explanation: `On multiplie par le conjugué : 1/(a + bi) = (a − bi)/(a² + b²) avec a² + b² = ${n}.`, check: { k: 'inv', a, b } };
   },
 ];
@@ -182,7 +192,7 @@ const CPLX2 = [
   (R) => {
     const [a, b, arg] = R.pick(ARGS); const r = R.int(1, 5);
     const show = (v) => (typeof v === 'number' ? v * r : `${r === 1 ? '' : r}${v}`.replace(`${r}−`, `−${r}`));
-    const z = `${typeof a === 'number' ? fr(show(a)) : show(a)}`; const wi = typeof b === 'number' ? (b === 0 ? '' : `${show(b) < 0 ? ' − ' : ' + '}${Math.abs(show(b)) === 1 ? '' : fr(Math.abs(show(b)))}i`) : `${String(b).startsWith('−') ? ' − ' : ' + '}${r === 1 ? '' : r}√3i`;
+    const z = `${typeof a === 'number' ? fr(show(a)) : show(a)}`; const wi = typeof b === 'number' ? (b === 0 ? '' : `${show(b) < 0 ? ' − ' : ' + '}${Math.abs(show(b)) === 1 ? '' : fr(Math.abs(show(b)))}i`) : `${String(b).startsWith('−') ? ' − ' : ' + '}${r === 1 ? '' : r}i√3`;
     const text = (a === 0 ? '' : z) + (a === 0 ? wi.replace(' + ', '').replace(' − ', '−') : wi);
     return { question: `Quel est un argument du nombre complexe z = ${text} ?`, answers: [arg, ...['π/4', 'π/3', 'π/6', '3π/4', '−π/4', 'π/2', 'π', '0', '2π/3'].filter((x) => x !== arg).slice(R.int(0, 3), 6).slice(0, 3)],
       explanation: `On écrit z = |z|(cos θ + i sin θ) : cos θ et sin θ sont les valeurs remarquables de l'angle ${arg}.`, check: { k: 'arg', a: String(a), b: String(b) } };
@@ -193,10 +203,10 @@ const CPLX2 = [
       explanation: `Δ = ${fr(b * b - 4 * c)} = (${fr(2 * q)}i)² < 0 : z = (${fr(-b)} ± ${fr(2 * q)}i)/2, soit ${cplx(p, -q)} et ${cplx(p, q)}.`, check: { k: 'eqc', b, c } };
   },
   (R) => {
-    const r1 = R.int(1, 4); const r2 = R.int(1, 4); const t1 = R.pick([1, 2, 3, 4, 6]); const t2 = R.pick([1, 2, 3, 4, 6]);
+    const r1 = R.int(1, 4); const r2 = R.int(1, 4); const t1 = R.pick([1, 2, 3, 4, 6]); const t2 = R.pick([1, 2, 3, 4, 6]); if (t1 === 1 && t2 === 1) return null;
     const ang = (t) => (t === 1 ? 'π' : `π/${t}`); const sum = frac(t1 + t2, t1 * t2);
     const sumTxt = sum === '1' ? 'π' : `${sum.split('/')[0] === '1' ? '' : sum.split('/')[0]}π/${sum.split('/')[1]}`;
-    return { question: `z₁ a pour module ${r1} et pour argument ${ang(t1)}, z₂ a pour module ${r2} et pour argument ${ang(t2)}. Quels sont le module et un argument de z₁z₂ ?`, answers: [`${r1 * r2} et ${sumTxt}`, `${r1 + r2} et ${sumTxt}`, `${r1 * r2} et ${ang(t1 * t2)}`, `${r1 + r2} et ${ang(t1 * t2)}`],
+    return { question: `z₁ a pour module ${r1} et pour argument ${ang(t1)}, z₂ a pour module ${r2} et pour argument ${ang(t2)}. Quels sont le module et un argument de z₁z₂ ?`, answers: [`${r1 * r2} et ${sumTxt}`, `${r1 + r2} et ${sumTxt}`, `${r1 * r2} et ${ang(t1 * t2)}`, `${r1 + r2} et ${ang(t1 * t2)}`, `${r1 * r2} et ${ang(t1)}`],
       explanation: `|z₁z₂| = |z₁| × |z₂| = ${r1 * r2} et arg(z₁z₂) = arg z₁ + arg z₂ = ${ang(t1)} + ${ang(t2)} = ${sumTxt}.`, check: { k: 'prodtrig', r1, r2, t1, t2 } };
   },
 ];
@@ -208,23 +218,23 @@ const SUITES = [
       explanation: Math.abs(q) < 1 ? `|${fr(q)}| < 1, donc qⁿ tend vers 0 et uₙ aussi.` : `${fr(q)} > 1, donc qⁿ tend vers +∞ ; comme ${fr(u0)} > 0, uₙ tend vers +∞.`, check: { k: 'limgeo', q, u0 } };
   },
   (R) => {
-    const a = R.nz(-6, 6); const b = R.int(-9, 9); const c = R.int(1, 6); const d = R.int(-9, 9);
-    return { question: `Quelle est la limite de la suite uₙ = (${affine(a, b, 'n')})/(${affine(c, d, 'n')}) ?`, answers: [asFraction(a / c), asFraction(b / (d || 1)) === asFraction(a / c) ? '+∞' : asFraction(b / (d || 1)), '0', '+∞'], explanation: `On factorise par n : uₙ = (${fr(a)} + ${par(b)}/n)/(${fr(c)} + ${par(d)}/n), qui tend vers ${asFraction(a / c)}.`, check: { k: 'limrat2', a, c } };
+    const a = R.nz(-6, 6); const b = R.int(-9, 9); const c = R.int(1, 6); const d = R.int(-9, 9); if (d <= 0 && d % c === 0) return null;
+    return { question: `Quelle est la limite de la suite uₙ = (${affine(a, b, 'n')})/(${affine(c, d, 'n')}) ?`, answers: [asFraction(a / c), asFraction(b / (d || 1)) === asFraction(a / c) ? '+∞' : asFraction(b / (d || 1)), '0', '+∞'], explanation: `On factorise par n : uₙ = ${b ? `(${fr(a)} ${term(b)}/n)` : fr(a)}/(${fr(c)}${d ? ` ${term(d)}/n` : ''}), qui tend vers ${asFraction(a / c)}.`, check: { k: 'limrat2', a, c } };
   },
   (R) => {
     const a = R.pick([0.5, 0.2, 0.25, 2, 3, -0.5]); const b = R.int(-6, 8); if (b === 0) return null; const l = b / (1 - a);
-    return { question: `La suite (uₙ) vérifie uₙ₊₁ = ${fr(a)}uₙ ${term(b)}. Quel réel ℓ vérifie ℓ = ${fr(a)}ℓ ${term(b)} (le point fixe) ?`, answers: [asFraction(l), asFraction(b / (1 + a)), asFraction(b / a), fr(b)], explanation: `ℓ − ${fr(a)}ℓ = ${fr(b)}, soit ${fr(1 - a)}ℓ = ${fr(b)} et ℓ = ${asFraction(l)}.`, check: { k: 'fixe', a, b } };
+    return { question: `La suite (uₙ) vérifie uₙ₊₁ = ${affine(a, b, 'uₙ')}. Quel réel ℓ vérifie ℓ = ${affine(a, b, 'ℓ')} (le point fixe) ?`, answers: [asFraction(l), asFraction(b / (1 + a)), asFraction(b / a), fr(b)], explanation: `ℓ ${term(-a)}ℓ = ${fr(b)}, soit ${coef(1 - a)}ℓ = ${fr(b)} et ℓ = ${asFraction(l)}.`, check: { k: 'fixe', a, b } };
   },
   (R) => {
     const a = R.pick([2, 3, -1, 0.5]); const b = R.int(-4, 4); const u0 = R.int(-3, 5); const n = R.int(2, 4); let u = u0; for (let i = 0; i < n; i++) u = a * u + b;
-    return { question: `La suite (uₙ) est définie par u₀ = ${fr(u0)} et uₙ₊₁ = ${fr(a)}uₙ ${term(b)}. Combien vaut u${'₀₁₂₃₄'[n]} ?`, answers: [fr(u), fr(a * u + b), fr(u0 + n * (a + b)), fr(u - b)], explanation: `On calcule de proche en proche : ${Array.from({ length: n + 1 }, (_, i) => { let v = u0; for (let j = 0; j < i; j++) v = a * v + b; return `u${'₀₁₂₃₄'[i]} = ${fr(v)}`; }).join(' ; ')}.`, check: { k: 'recur', a, b, u0, n } };
+    return { question: `La suite (uₙ) est définie par u₀ = ${fr(u0)} et uₙ₊₁ = ${affine(a, b, 'uₙ')}. Combien vaut u${'₀₁₂₃₄'[n]} ?`, answers: [fr(u), fr(a * u + b), fr(u0 + n * (a + b)), fr(u - b)], explanation: `On calcule de proche en proche : ${Array.from({ length: n + 1 }, (_, i) => { let v = u0; for (let j = 0; j < i; j++) v = a * v + b; return `u${'₀₁₂₃₄'[i]} = ${fr(v)}`; }).join(' ; ')}.`, check: { k: 'recur', a, b, u0, n } };
   },
 ];
 const PROBAS = [
   (R) => {
     const r = R.int(3, 7); const b = R.int(2, 6); const N = r + b; const k = 2;
     return { question: `Une urne contient ${r} boules rouges et ${b} boules blanches. On tire simultanément 2 boules. Quelle est la probabilité d'obtenir 2 boules rouges ?`, answers: [frac(C(r, k), C(N, k)), frac(r * r, N * N), frac(r, N), frac(C(b, 2), C(N, 2)) === frac(C(r, k), C(N, k)) ? frac(r - 1, N) : frac(C(b, 2), C(N, 2))],
-      explanation: `Tirages possibles : C(${N}, 2) = ${C(N, 2)} ; favorables : C(${r}, 2) = ${C(r, 2)} ; p = ${C(r, 2)}/${C(N, 2)} = ${frac(C(r, k), C(N, k))}.`, check: { k: 'urne2', r, b } };
+      explanation: `Tirages possibles : C(${N}, 2) = ${C(N, 2)} ; favorables : C(${r}, 2) = ${C(r, 2)} ; p = ${C(r, 2)}/${C(N, 2)}${frac(C(r, k), C(N, k)) === `${C(r, 2)}/${C(N, 2)}` ? '' : ` = ${frac(C(r, k), C(N, k))}`}.`, check: { k: 'urne2', r, b } };
   },
   (R) => {
     const pa = R.int(1, 9) / 10; const pb = R.int(1, 9) / 10;
@@ -241,8 +251,8 @@ const PROBAS = [
 ];
 const BINOM = [
   (R) => {
-    const n = R.int(3, 6); const k = R.int(0, n); const p = R.pick([0.5, 0.2, 0.1]); const q = 1 - p; const v = C(n, k) * p ** k * q ** (n - k);
-    return { question: `X suit la loi binomiale de paramètres n = ${n} et p = ${fr(p)}. Combien vaut P(X = ${k}) (arrondie à 10<sup>−4</sup>) ?`, answers: [fr(v, 4), fr(p ** k * q ** (n - k), 4), fr(C(n, k) * p ** k, 4), fr(1 - v, 4)], explanation: `P(X = ${k}) = C(${n}, ${k}) × ${fr(p)}<sup>${k}</sup> × ${fr(q)}<sup>${n - k}</sup> = ${C(n, k)} × … ≈ ${fr(v, 4)}.`, check: { k: 'binom', n, k2: k, p } };
+    const n = R.int(3, 6); const k = R.int(0, n); const p = R.pick([0.5, 0.2, 0.1]); const q = 1 - p; const v = C(n, k) * p ** k * q ** (n - k); if (v < 0.001) return null;
+    return { question: `X suit la loi binomiale de paramètres n = ${n} et p = ${fr(p)}. Combien vaut P(X = ${k}) (arrondie à 10<sup>−4</sup>) ?`, answers: [v, p ** k * q ** (n - k), C(n, k) * p ** k, 1 - v, n * p ** k * q ** (n - k), p].filter((x, i) => i === 0 || x < 1).map((x) => fr(x, 4)), explanation: `P(X = ${k}) = C(${n}, ${k}) × ${fr(p)}<sup>${k}</sup> × ${fr(q)}<sup>${n - k}</sup> = ${C(n, k)} × … ≈ ${fr(v, 4)}.`, check: { k: 'binom', n, k2: k, p } };
   },
   (R) => {
     const n = R.int(10, 100); const p = R.pick([0.1, 0.2, 0.25, 0.3, 0.4, 0.5]); const w = R.int(0, 1);
@@ -262,13 +272,13 @@ const CURVES = [
   (R) => {
     const co = [R.pick([1, -1, 0.5, -0.5]), 0, R.int(-3, 3), R.int(-2, 2)]; const x0 = R.int(-2, 2); const f = (x) => co[0] * x ** 3 + co[2] * x + co[3];
     const m = 3 * co[0] * x0 * x0 + co[2]; const y0 = f(x0); const p = y0 - m * x0; if (Math.abs(y0) > 5 || !Number.isInteger(m) || !Number.isInteger(p)) return null;
-    return { question: `La courbe représente f(x) = ${poly(co)}, avec sa tangente au point d'abscisse ${fr(x0)}. Quelle est l'équation de cette tangente ?`, answers: [`y = ${affine(m, p)}`, `y = ${affine(m, y0)}`, `y = ${affine(-m, p)}`, `y = ${affine(y0, m)}`],
+    return { question: `La courbe représente f(x) = ${poly(co)}, avec sa tangente au point d'abscisse ${fr(x0)}. Quelle est l'équation de cette tangente ?`, answers: [`y = ${affine(m, p)}`, `y = ${affine(m, y0)}`, `y = ${affine(-m, p)}`, `y = ${affine(y0, m)}`, `x = ${fr(x0)}`, `y = ${affine(m, -p)}`],
       explanation: `y = f′(${fr(x0)})(x − ${par(x0)}) + f(${fr(x0)}) avec f′(x) = ${poly([3 * co[0], 0, co[2]])}, f′(${fr(x0)}) = ${fr(m)} et f(${fr(x0)}) = ${fr(y0)} : y = ${affine(m, p)}.`,
       check: { k: 'tang', co, x0 }, svg: graph({ x0: -4, x1: 4, y0: -5, y1: 5, unit: 22, curves: [f, (x) => m * x + p], names: ['𝒞', 'T'] }) };
   },
   (R) => {
     const a = R.nz(-3, 3); const c = R.nz(-3, 3); const b = R.int(-3, 3); if (b + a * c === 0) return null; const f = (x) => (a * x + b) / (x - c);
-    return { question: `La courbe représente f(x) = (${affine(a, b)})/(x ${term(-c)}). Quelles sont ses asymptotes ?`, answers: [`x = ${fr(c)} et y = ${fr(a)}`, `x = ${fr(a)} et y = ${fr(c)}`, `x = ${fr(-c)} et y = ${fr(a)}`, `x = ${fr(c)} et y = ${fr(b)}`],
+    return { question: `La courbe représente f(x) = (${affine(a, b)})/(x ${term(-c)}). Quelles sont ses asymptotes ?`, answers: [`x = ${fr(c)} et y = ${fr(a)}`, `x = ${fr(a)} et y = ${fr(c)}`, `x = ${fr(-c)} et y = ${fr(a)}`, `x = ${fr(c)} et y = ${fr(b)}`, `x = ${fr(c)} et y = 0`],
       explanation: `f n'est pas définie en ${fr(c)} et y tend vers l'infini : asymptote verticale x = ${fr(c)} ; en ±∞, f(x) tend vers ${fr(a)} : asymptote horizontale y = ${fr(a)}.`,
       check: { k: 'asym', a, b, c }, svg: graph({ x0: -5, x1: 5, y0: -6, y1: 6, unit: 20, curves: [f], names: ['𝒞'] }) };
   },
@@ -283,16 +293,17 @@ const CURVES = [
 const EQDIFF = [
   (R) => {
     const a = R.nz(-5, 5); const k = R.nz(-6, 6);
-    return { question: `Quelle est la solution de l'équation différentielle y′ = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}y qui vérifie y(0) = ${fr(k)} ?`, answers: [`y = ${k === 1 ? '' : k === -1 ? '−' : fr(k)}e<sup>${affine(a, 0)}</sup>`, `y = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}e<sup>${affine(k, 0)}</sup>`, `y = ${k === 1 ? '' : k === -1 ? '−' : fr(k)}e<sup>${affine(-a, 0)}</sup>`, `y = e<sup>${affine(a, 0)}</sup> ${term(k - 1)}`],
+    return { question: `Quelle est la solution de l'équation différentielle y′ = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}y qui vérifie y(0) = ${fr(k)} ?`, answers: [`y = ${k === 1 ? '' : k === -1 ? '−' : fr(k)}e<sup>${affine(a, 0)}</sup>`, `y = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}e<sup>${affine(k, 0)}</sup>`, `y = ${k === 1 ? '' : k === -1 ? '−' : fr(k)}e<sup>${affine(-a, 0)}</sup>`, k === 1 ? `y = ${affine(a, 1)}` : `y = e<sup>${affine(a, 0)}</sup> ${term(k - 1)}`],
       explanation: `Les solutions de y′ = ay sont y = Ce<sup>ax</sup> ; y(0) = C = ${fr(k)}.`, check: { k: 'edo1', a, k2: k } };
   },
   (R) => {
     const a = R.nz(-4, 4); const b = R.nz(-8, 8);
-    return { question: `Quelle est la solution constante de l'équation différentielle y′ = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}y ${term(b)} ?`, answers: [`y = ${asFraction(-b / a)}`, `y = ${asFraction(b / a)}`, `y = ${fr(b)}`, `y = ${asFraction(-a / b)}`], explanation: `Une constante a une dérivée nulle : 0 = ${fr(a)}y ${term(b)}, donc y = ${asFraction(-b / a)}.`, check: { k: 'edoc', a, b } };
+    return { question: `Quelle est la solution constante de l'équation différentielle y′ = ${a === 1 ? '' : a === -1 ? '−' : fr(a)}y ${term(b)} ?`, answers: [`y = ${asFraction(-b / a)}`, `y = ${asFraction(b / a)}`, `y = ${fr(b)}`, `y = ${asFraction(-a / b)}`, 'y = 0'], explanation: `Une constante a une dérivée nulle : 0 = ${coef(a)}y ${term(b)}, donc y = ${asFraction(-b / a)}.`, check: { k: 'edoc', a, b } };
   },
   (R) => {
     const w = R.int(1, 6);
-    return { question: `Quelles sont les solutions sur ℝ de l'équation différentielle y″ + ${w * w}y = 0 ?`, answers: [`y = A cos(${w === 1 ? '' : w}x) + B sin(${w === 1 ? '' : w}x)`, `y = A e<sup>${w}x</sup> + B e<sup>−${w}x</sup>`, `y = A cos(${w * w}x) + B sin(${w * w}x)`, `y = (Ax + B)e<sup>${w}x</sup>`], explanation: `y″ + ω²y = 0 a pour solutions y = A cos(ωx) + B sin(ωx), ici ω = √${w * w} = ${w}.`, check: { k: 'edo2', w } };
+    const wx = `${w === 1 ? '' : w}x`; const w2 = w === 1 ? 2 : w * w;
+    return { question: `Quelles sont les solutions sur ℝ de l'équation différentielle y″ + ${w === 1 ? '' : w * w}y = 0 ?`, answers: [`y = A cos(${wx}) + B sin(${wx})`, `y = A e<sup>${wx}</sup> + B e<sup>−${wx}</sup>`, `y = A cos(${w2}x) + B sin(${w2}x)`, `y = (Ax + B)e<sup>${wx}</sup>`], explanation: `y″ + ω²y = 0 a pour solutions y = A cos(ωx) + B sin(ωx), ici ω = √${w * w} = ${w}.`, check: { k: 'edo2', w } };
   },
 ];
 const ARITH = [
@@ -306,7 +317,7 @@ const ARITH = [
   },
   (R) => {
     const a = R.int(2, 9); const n = R.int(10, 60); const m = R.pick([3, 4, 5, 7, 9, 11]); if (a % m === 0) return null; let r = 1; for (let i = 0; i < n; i++) r = (r * a) % m;
-    return { question: `Quel est le reste de la division euclidienne de ${a}<sup>${n}</sup> par ${m} ?`, answers: [String(r), String((r + 1) % m), String((a * n) % m), String(n % m === r ? (r + 2) % m : n % m)], explanation: `On cherche la période des restes de ${a}<sup>k</sup> modulo ${m} puis on divise ${n} par cette période : ${a}<sup>${n}</sup> ≡ ${r} (mod ${m}).`, check: { k: 'powmod', a, n, m } };
+    return { question: `Quel est le reste de la division euclidienne de ${a}<sup>${n}</sup> par ${m} ?`, answers: [String(r), String((r + 1) % m), String((a * n) % m), String(n % m === r ? (r + 2) % m : n % m), String((r + m - 1) % m)], explanation: `On cherche la période des restes de ${a}<sup>k</sup> modulo ${m} puis on divise ${n} par cette période : ${a}<sup>${n}</sup> ≡ ${r} (mod ${m}).`, check: { k: 'powmod', a, n, m } };
   },
   (R) => {
     const n = R.pick([12, 18, 20, 24, 28, 30, 36, 40, 45, 48, 60, 72, 84, 90, 96, 100]); const divs = []; for (let d = 1; d <= n; d++) if (n % d === 0) divs.push(d);
@@ -314,7 +325,7 @@ const ARITH = [
   },
   (R) => {
     const m = R.pick([5, 7, 9, 11, 13]); const a = R.int(2, m - 1); if (gcd(a, m) !== 1) return null; const b = R.int(1, m - 1); let x = 0; while ((a * x - b) % m !== 0) x++;
-    return { question: `Quelle est la solution dans {0, 1, …, ${m - 1}} de la congruence ${a}x ≡ ${b} (mod ${m}) ?`, answers: [`x = ${x}`, `x = ${(x + 1) % m}`, `x = ${b}`, `x = ${(m - x) % m}`], explanation: `${a} × ${x} = ${a * x} = ${m} × ${Math.floor((a * x) / m)} + ${(a * x) % m}, donc ${a} × ${x} ≡ ${b} (mod ${m}).`, check: { k: 'cong', a, b, m } };
+    return { question: `Quelle est la solution dans {0, 1, …, ${m - 1}} de la congruence ${a}x ≡ ${b} (mod ${m}) ?`, answers: [`x = ${x}`, `x = ${(x + 1) % m}`, `x = ${b}`, `x = ${(m - x) % m}`, `x = ${(x + 2) % m}`], explanation: `${a} × ${x} = ${a * x} = ${m} × ${Math.floor((a * x) / m)} + ${(a * x) % m}, donc ${a} × ${x} ≡ ${b} (mod ${m}).`, check: { k: 'cong', a, b, m } };
   },
 ];
 const STATS2 = [
@@ -397,7 +408,7 @@ export function solve(c) {
     case 'cmul': return cplx(c.a * c.c - c.b * c.d, c.b * c.c + c.a * c.d);
     case 'mod': { const m2 = c.a * c.a + c.b * c.b; const r = Math.sqrt(m2); if (Number.isInteger(r)) return fr(r); for (let o = 10; o >= 1; o--) if (m2 % (o * o) === 0) return `${o === 1 ? '' : o}√${m2 / (o * o)}`; return '?'; }
     case 'conjsum': return cplx(c.a + c.c, -c.b - c.d);
-    case 'inv': { const n = c.a * c.a + c.b * c.b; const re = asFraction(c.a / n); return `${re === '0' ? '' : re + ' '}${-c.b < 0 ? '−' : '+'} (${asFraction(Math.abs(c.b) / n)})i`.trim(); }
+    case 'inv': { const n = c.a * c.a + c.b * c.b; return cfrac(asFraction(c.a / n), asFraction(-c.b / n)); }
     case 'arg': { const t = Math.atan2(num(c.b), num(c.a)); return Object.keys(ARG_VAL).find((k) => Math.abs(ARG_VAL[k] - t) < 1e-9); }
     case 'eqc': { const re = -c.b / 2; const im = Math.sqrt(4 * c.c - c.b * c.b) / 2; return `${cplx(re, -im)} et ${cplx(re, im)}`; }
     case 'prodtrig': { const s = asFraction(1 / c.t1 + 1 / c.t2); const [p, q] = s.includes('/') ? s.split('/') : [s, '1']; return `${c.r1 * c.r2} et ${q === '1' ? (p === '1' ? 'π' : `${p}π`) : `${p === '1' ? '' : p}π/${q}`}`; }
