@@ -145,3 +145,76 @@ test('a video card\'s frame is let through to a player page', async () => {
     host.close();
   }
 });
+
+test('with the shipped content every learning page opens from the home page and shows what the class holds', async () => {
+  const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'shipped')]);
+  try {
+    await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"' +
+      ' && !document.querySelector(".preloader-modal")', 120000);
+    const record = (await s.run(`return localforage.getItem('userData');`)).ok;
+    const perm = record.assets_perm;
+    const online = await s.execute('return navigator.onLine;');
+    // What the page shows once it is current and its loader has gone: its text,
+    // the open dialog's text, and the number of elements of `count`.
+    const open = async (icon, name, count) => {
+      // Back to the home page, as the learner's back button does.
+      await s.execute(`app.dialog.close(); if (mainView.history.length > 1) mainView.router.back();`);
+      await s.waitFor('document.querySelector(".page-current[data-name=index-page]") && !document.querySelector(".dialog.modal-in")', 30000);
+      await s.click(`.home-icons a[href="${icon}"]`);
+      await s.waitFor(`document.querySelector('.page-current[data-name="${name}"]') && !document.querySelector('.preloader-modal')`, 60000);
+      await sleep(1200);  // pages hide their loader and settle within a second
+      return s.execute(`const p = document.querySelector('.page-current[data-name="${name}"]');
+        const d = document.querySelector('.dialog.modal-in');
+        return { text: p.textContent, dialog: d ? d.textContent : '', count: p.querySelectorAll(arguments[0]).length };`,
+      count || 'nothing-counted');
+    };
+
+    const subjects = await open('/subjects/', 'subjects-page', '#user-subjects-placeholder li');
+    assert.equal(subjects.count, record.assets_temp.subjects.length);
+    for (const sub of record.assets_temp.subjects) assert.ok(subjects.text.includes(sub.name), sub.name);
+
+    // No note, structural question or video ships: their home tiles are hidden,
+    // and a hub reached all the same is empty, without a message.
+    await s.execute(`mainView.router.back();`);
+    await s.waitFor('document.querySelector(".page-current[data-name=index-page]")', 30000);
+    const shown = await s.execute(`return ['/main-notes/', '/main-structurals/', '/videos/', '/main-evaluation/']
+      .map((href) => !!document.querySelector('.home-icons a[href="' + href + '"]').offsetParent);`);
+    assert.deepEqual(shown, [false, false, false, true]);
+    for (const [route, name] of [['/main-notes/', 'main-notes-page'], ['/main-structurals/', 'main-structurals-page'], ['/videos/', 'videos-page']]) {
+      await s.execute(`mainView.router.navigate(arguments[0]);`, route);
+      await s.waitFor(`document.querySelector('.page-current[data-name="${name}"]') && !document.querySelector('.preloader-modal')`, 60000);
+      await sleep(1200);
+      const hub = await s.execute(`const d = document.querySelector('.dialog.modal-in');
+        return [document.querySelectorAll('.page-current .hub-list li').length, d ? d.textContent : ''];`);
+      assert.deepEqual(hub, [0, ''], name);
+      await s.execute(`mainView.router.back();`);
+      await s.waitFor('document.querySelector(".page-current[data-name=index-page]")', 30000);
+    }
+
+    const dictionary = await open('/dictionary/', 'dictionary-page');
+    for (const e of perm.dictionary) assert.ok(dictionary.text.includes(e.word), e.word);
+    const tips = await open('/tips/', 'tips-page', '.tips-list li');
+    assert.equal(tips.count, perm.tips.length);
+    const faqs = await open('/faqs/', 'faqs-page');
+    for (const f of perm.faqs) assert.ok(faqs.text.includes(f.faq_question), f.faq_question);
+
+    const career = await open('/career/', 'career-page');
+    assert.equal(career.dialog, '');
+    await s.click('.page-current .career-picker-list input');
+    await s.waitFor('document.querySelector(".picker.modal-in .picker-item")', 15000);
+    const names = await s.execute(`return [...document.querySelectorAll('.picker.modal-in .picker-item')].map((i) => i.textContent.trim());`);
+    assert.deepEqual([...new Set(names)].sort(), [...new Set(perm.professions.map((p) => p.name))].sort());
+    await s.execute('app.picker.close();');
+
+    // No partner ships, so the list is empty; no tutor ships, so the tutors page has no badge.
+    const partners = await open('/partners/', 'partners-page', '#partners-placeholder > *');
+    assert.equal(partners.count, 0);
+    const tutors = await open('/teachers/', 'teachers-page', '.pexo-badge');
+    assert.equal(tutors.count, 0);
+    assert.match(tutors.text, /ONLINE TUTORS/);
+    // The tutors page needs the network: offline it says so.
+    assert.equal(tutors.dialog.includes('You are offline!'), !online);
+  } finally {
+    await s.close();
+  }
+});
