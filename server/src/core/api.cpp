@@ -246,12 +246,15 @@ Merge merge_lists(const json& server, const json& sent, const std::function<std:
         }
     }
     m.server_had_more = server.size() > sent.size();
-    // Oldest first, as the app keeps its lists.
-    std::stable_sort(m.merged.begin(), m.merged.end(), [](const json& a, const json& b) {
-        const json& da = a["_date"];
-        const json& db = b["_date"];
-        return da.is_number() && db.is_number() && da.get<std::int64_t>() < db.get<std::int64_t>();
-    });
+    // Oldest first, as the app keeps its lists; a record whose moment is not
+    // a whole number keeps its place after those that have one.
+    const auto moment = [](const json& r) {
+        const json& d = r["_date"];
+        return d.is_number_integer() ? std::pair<int, std::int64_t>{0, d.get<std::int64_t>()}
+                                     : std::pair<int, std::int64_t>{1, 0};
+    };
+    std::stable_sort(m.merged.begin(), m.merged.end(),
+                     [&](const json& a, const json& b) { return moment(a) < moment(b); });
     return m;
 }
 
