@@ -25,8 +25,15 @@ export async function startAccountServer({ allowOrigin, listenLan = false, db } 
   if (listenLan) args.push('--listen-lan');
   const child = spawn(ACCOUNT_SERVER, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   const log = [];
+  const waiters = new Set();
+  let partial = '';
   child.stderr.setEncoding('utf8');
-  child.stderr.on('data', (d) => log.push(...d.split('\n').filter(Boolean)));
+  child.stderr.on('data', (d) => {
+    const lines = (partial + d).split('\n');
+    partial = lines.pop();
+    log.push(...lines.filter(Boolean));
+    for (const w of waiters) w();
+  });
   const { host, port } = await new Promise((resolve, reject) => {
     let out = '';
     child.stdout.setEncoding('utf8');
@@ -46,6 +53,23 @@ export async function startAccountServer({ allowOrigin, listenLan = false, db } 
     db: dbFile,
     log,
     pid: child.pid,
+    // Resolves with the first log line (method, path, status, time) that matches.
+    waitForLog(pattern) {
+      return new Promise((resolve, reject) => {
+        const check = () => {
+          const line = log.find((l) => pattern.test(l));
+          if (line !== undefined) {
+            waiters.delete(check);
+            resolve(line);
+          } else if (child.exitCode !== null) {
+            waiters.delete(check);
+            reject(new Error('pexo-account-server exited'));
+          }
+        };
+        waiters.add(check);
+        check();
+      });
+    },
     // Runs an admin command on the same database; gives its JSON answer.
     async admin(adminArgs) {
       const { stdout } = await run(ACCOUNT_SERVER, ['--db', dbFile, ...adminArgs]);

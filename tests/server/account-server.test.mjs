@@ -126,7 +126,7 @@ describe('account server', () => {
       status: 'success', data: { subjects: '["1","2","4-8"]' },
     });
     // Neither secrets nor query strings reach the log.
-    assert.ok(server.log.some((line) => line.startsWith('GET /SERVER/api_v3/Misc/update_user_subjects 200 ')));
+    assert.match(await server.waitForLog(/^GET \/SERVER\/api_v3\/Misc\/update_user_subjects 200 /), / ms$/);
     assert.ok(!server.log.some((line) => line.includes(learner.secret) || line.includes('?')));
   });
 
