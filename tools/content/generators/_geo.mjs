@@ -1,26 +1,8 @@
 // Shared helpers of the Geographie generator modules (not a generator itself).
 
-/** Small seeded pseudo-random generator (mulberry32): same seed, same sequence. */
-export function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { mulberry32, shuffled } from './_random.mjs';
+export { mulberry32, shuffled };
 
-/** Deterministic shuffle (Fisher–Yates) of a copy. */
-export function shuffled(list, rnd) {
-  const a = list.slice();
-  for (let i = a.length - 1; i > 0; i--) {
-    const j = Math.floor(rnd() * (i + 1));
-    [a[i], a[j]] = [a[j], a[i]];
-  }
-  return a;
-}
 
 /** Up to n values of `pool` different from `right` and from each other, in seeded order. */
 export function distractors(right, pool, n, rnd) {

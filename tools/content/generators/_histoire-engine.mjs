@@ -25,37 +25,22 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { mulberry32, shuffled } from './_random.mjs';
+
 export const SUBJECT = 'Histoire';
 
-export function mulberry32(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+export { mulberry32 };
 
 export const ucfirst = (s) => {
   const m = /^([«"\s]*)(.)/u.exec(s);
   return m ? m[1] + m[2].toUpperCase() + s.slice(m[0].length) : s;
 };
 
-function shuffle(list, rnd) {
-  const a = list.slice();
-  for (let i = a.length - 1; i > 0; i--) {
-    const j = Math.floor(rnd() * (i + 1));
-    [a[i], a[j]] = [a[j], a[i]];
-  }
-  return a;
-}
 
 function pick(pool, n, rnd, exclude = []) {
   const seen = new Set(exclude.map((x) => x.toLowerCase()));
   const out = [];
-  for (const x of shuffle(pool, rnd)) {
+  for (const x of shuffled(pool, rnd)) {
     if (out.length >= n) break;
     if (seen.has(x.toLowerCase())) continue;
     seen.add(x.toLowerCase());
@@ -112,12 +97,12 @@ function yearLabel(y) { return y < 0 ? `${-y} av. J.-C.` : String(y); }
 // its other date among the wrong choices.
 function nearbyYears(y, rnd, tableYears) {
   const shifts = y < 0 ? [100, 200, 300, 500, -100, -200, -300, -500] : [3, 4, 5, 6, 8, 10, 12, 15, 20, -3, -4, -5, -6, -8, -10, -12, -15, -20];
-  const near = shuffle(shifts, rnd).map((s) => y + s).filter((v) => v !== 0 && v <= 2025 && (y < 0) === (v < 0));
+  const near = shuffled(shifts, rnd).map((s) => y + s).filter((v) => v !== 0 && v <= 2025 && (y < 0) === (v < 0));
   const fromTable = tableYears.filter((v) => v !== y).sort((a, b) => Math.abs(a - y) - Math.abs(b - y)).slice(0, 4);
   const out = [];
   const add = (v) => { if (v !== y && !out.includes(v)) out.push(v); };
   // one or two years of the table (other events learners mix up), the rest nearby years
-  for (const v of shuffle(fromTable, rnd).slice(0, 2)) add(v);
+  for (const v of shuffled(fromTable, rnd).slice(0, 2)) add(v);
   for (const v of near) { if (out.length >= 3) break; add(v); }
   return out.slice(0, 3);
 }
@@ -167,7 +152,7 @@ export function buildTopic(spec, registry) {
       for (const [word, good, bad] of tries) {
         if (good.length < 1 || bad.length < 2) continue;
         const key = good[Math.floor(rnd() * good.length)];
-        const wrong = shuffle(bad, rnd).slice(0, 3);
+        const wrong = shuffled(bad, rnd).slice(0, 3);
         const expl = `${ucfirst(key.ev)} date de ${yearLabel(key.y)}, ${d.ev} de ${yearLabel(d.y)}.`;
         add(`Lequel de ces événements s'est produit ${word} ${d.ev} ?`, [ucfirst(key.ev), ...wrong.map((o) => ucfirst(o.ev))], expl);
         break;

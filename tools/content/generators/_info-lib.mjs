@@ -1,28 +1,12 @@
 // Shared helpers of the Informatique generators: a seeded pseudo-random
 // generator, choice building and table-driven question templates.
 
-/** mulberry32: small deterministic pseudo-random generator. */
-export function rng(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { mulberry32 as rng, shuffled } from './_random.mjs';
+export { rng };
 
 export const int = (r, lo, hi) => lo + Math.floor(r() * (hi - lo + 1));
 export const pick = (r, list) => list[Math.floor(r() * list.length)];
-export function shuffle(r, list) {
-  const out = [...list];
-  for (let i = out.length - 1; i > 0; i--) {
-    const j = Math.floor(r() * (i + 1));
-    [out[i], out[j]] = [out[j], out[i]];
-  }
-  return out;
-}
+export const shuffle = (r, list) => shuffled([...list], r);
 
 const key = (s) => String(s).replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim().toLowerCase();
 

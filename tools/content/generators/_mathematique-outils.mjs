@@ -1,17 +1,8 @@
 // Shared tools of the Mathematique generators: a seeded pseudo-random source,
 // French number writing, fractions, the topic builder and small SVG figures.
 
-/** mulberry32: a small deterministic pseudo-random generator in [0, 1). */
-export function mulberry32(seed) {
-  let a = seed >>> 0;
-  return function next() {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { mulberry32 } from './_random.mjs';
+export { mulberry32 };
 
 /** Random helpers over one generator. */
 export function randoms(seed) {

@@ -1,16 +1,8 @@
 // Shared helpers of the Physique, Chimie and PCT generators: seeded random
 // numbers, French number formatting, choice lists and small SVG figures.
 
-export function rng(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { mulberry32 as rng } from './_random.mjs';
+export { rng };
 export const pick = (r, arr) => arr[Math.floor(r() * arr.length)];
 /** "de" with elision: de('eau') -> "d’eau", de('fer') -> "de fer". */
 export const de = (w) => (/^[aeiouyéèêâîôh]/i.test(w) ? `d’${w}` : `de ${w}`);

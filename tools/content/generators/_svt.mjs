@@ -1,25 +1,9 @@
 // Shared helpers for the SVT generator modules (not a generator itself).
 
-/** Small seeded pseudo-random generator (mulberry32). */
-export function rng(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { mulberry32 as rng, shuffled } from './_random.mjs';
+export { rng };
 
-export function shuffle(r, list) {
-  const a = list.slice();
-  for (let i = a.length - 1; i > 0; i--) {
-    const j = Math.floor(r() * (i + 1));
-    [a[i], a[j]] = [a[j], a[i]];
-  }
-  return a;
-}
+export const shuffle = (r, list) => shuffled(list, r);
 
 /** Up to n distinct values from pool, none equal to the excluded ones. */
 export function distinct(r, pool, n, exclude = []) {

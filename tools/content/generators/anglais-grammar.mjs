@@ -3,6 +3,7 @@
 // the past continuous, question tags, the passive, reported speech and
 // gerund/infinitive. Each question carries a `check`; solve() rebuilds the key
 // from it by a road of its own (spelling rules, a second verb table).
+import { mulberry32 as rng } from './_random.mjs';
 
 export const subject = 'Anglais';
 
@@ -186,16 +187,6 @@ const GER_SET = new Set(['enjoy', 'finish', 'avoid', 'mind', 'keep', 'stop', 'pr
 // Small helpers
 // ---------------------------------------------------------------------------
 
-function rng(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 // Keeps the first four distinct choices (the key first).
 function choices(key, ...wrong) {
   const out = [key];
