@@ -2,17 +2,9 @@
 // one question per line:
 //   question | right answer | wrong | wrong | wrong | > explanation
 
-export const subject = 'Anglais';
+import { rows, T } from './_tables.mjs';
 
-function rows(block) {
-  return block.trim().split('\n').map((l) => l.trim()).filter(Boolean).map((line) => {
-    const parts = line.split(' | ').map((s) => s.trim());
-    const explanation = parts.at(-1).startsWith('> ') ? parts.pop().slice(2) : undefined;
-    const [question, ...answers] = parts;
-    return { question, answers, explanation };
-  });
-}
-const T = (cls, id, file, topic, classes, questions) => ({ class: cls, id, file, topic, classes, questions });
+export const subject = 'Anglais';
 
 export function topics() {
   return [

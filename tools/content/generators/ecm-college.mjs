@@ -3,17 +3,9 @@
 // plus a table of the regions and of some départements whose questions are
 // built from the rows.
 
-export const subject = 'ECM';
+import { rows, T } from './_tables.mjs';
 
-function rows(block) {
-  return block.trim().split('\n').map((l) => l.trim()).filter(Boolean).map((line) => {
-    const parts = line.split(' | ').map((s) => s.trim());
-    const explanation = parts.at(-1).startsWith('> ') ? parts.pop().slice(2) : undefined;
-    const [question, ...answers] = parts;
-    return { question, answers, explanation };
-  });
-}
-const T = (cls, id, file, topic, classes, questions) => ({ class: cls, id, file, topic, classes, questions });
+export const subject = 'ECM';
 
 // Region, chief town, one other well-known town of the region.
 export const REGIONS = [

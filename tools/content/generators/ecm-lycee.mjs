@@ -3,19 +3,10 @@
 // plus a table of international organisations (seat, founding) whose
 // questions are built from the rows.
 
+import { rows, T } from './_tables.mjs';
 import { REGIONS, DEPARTEMENTS } from './ecm-college.mjs';
 
 export const subject = 'ECM';
-
-function rows(block) {
-  return block.trim().split('\n').map((l) => l.trim()).filter(Boolean).map((line) => {
-    const parts = line.split(' | ').map((s) => s.trim());
-    const explanation = parts.at(-1).startsWith('> ') ? parts.pop().slice(2) : undefined;
-    const [question, ...answers] = parts;
-    return { question, answers, explanation };
-  });
-}
-const T = (cls, id, file, topic, classes, questions) => ({ class: cls, id, file, topic, classes, questions });
 
 // Organisation (with its article), seat, a note for the explanation.
 const SEATS = [
