@@ -65,6 +65,13 @@ function _arm_system_picker($form) {
       displayValues: systems.map(function (s) { return s.name; }),
     }],
     formatValue: function (values, displayValues) { return displayValues.join(' '); },
+    on: {
+      // A choice left as it was still fills a field the form has emptied.
+      close: function (picker) {
+        var shown = (picker.displayValue || []).join(' ');
+        if (picker.$inputEl && !picker.$inputEl.val() && shown) picker.$inputEl.val(shown);
+      },
+    },
   });
 }
 
