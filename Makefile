@@ -1,7 +1,7 @@
 # Pexo Zizurez Secondary: build, run and test.
 #   make run     install what is missing, build, open the app
 #   make test    install what is missing, build, run every test suite
-#   make bench   print the lookup, start-up and evaluation figures
+#   make bench   print the lookup, start-up, evaluation and account-server figures
 
 BUILD      ?= build
 FUZZ_BUILD ?= build/fuzz
@@ -41,6 +41,7 @@ bench: build
 	cmake --build $(LARGE) --target pexo-zizurez-automation
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs "$(BUILD)=shipped db.js" "$(LARGE)=full-size db.js"
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/evaluation.mjs $(BUILD)
+	PEXO_BUILD_DIR=$(abspath $(BUILD)) node tests/bench/account-server.mjs 200 8
 
 clean:
 	rm -rf $(BUILD)

@@ -43,12 +43,13 @@ window() {
 run_suite cpp ctest --test-dir "$BUILD" --output-on-failure &
 run_suite unit node --test tests/unit/ &
 run_suite browser node --test --test-concurrency=2 tests/browser/ &
+run_suite server node --test tests/server/ &
 run_suite window window &
 run_suite fuzz fuzz &
 wait
 
 passed=0; failed=0; status=0
-for name in cpp unit browser window fuzz; do
+for name in cpp unit server browser window fuzz; do
   read -r rc secs <"$LOGS/$name.status"
   log=$LOGS/$name.log
   case $name in

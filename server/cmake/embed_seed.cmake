@@ -1,0 +1,25 @@
+# Writes a C++ source holding the class and subject content files as raw
+# string literals, so the server seeds its tables from the same files the
+# content build reads.
+#   cmake -DCLASSES=... -DSUBJECTS=... -DOUT=... -P embed_seed.cmake
+file(READ "${CLASSES}" classes_json)
+file(READ "${SUBJECTS}" subjects_json)
+set(delim "pexoseed")
+foreach(text IN ITEMS "${classes_json}" "${subjects_json}")
+  string(FIND "${text}" ")${delim}\"" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "embed_seed: a content file holds the raw-string delimiter")
+  endif()
+endforeach()
+set(body "// Generated from content/classes.json and content/subjects.json; do not edit.\n")
+string(APPEND body "#include \"core/seed_data.hpp\"\n\nnamespace pexo::server {\n\n")
+string(APPEND body "const char* const kClassesJson = R\"${delim}(${classes_json})${delim}\";\n\n")
+string(APPEND body "const char* const kSubjectsJson = R\"${delim}(${subjects_json})${delim}\";\n\n")
+string(APPEND body "}  // namespace pexo::server\n")
+set(old "")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+endif()
+if(NOT old STREQUAL body)
+  file(WRITE "${OUT}" "${body}")
+endif()
