@@ -19,12 +19,12 @@ let browser;
 
 before(async () => {
   bundle = await startServer();
-  account = await startAccountServer({ allowOrigins: [bundle.url] });
-  account.admin('--add-school', 'Lycée de Bonabéri', '--town', 'Douala');
-  account.admin('--add-school', 'Collège Anne', '--town', 'Yaoundé');
-  account.admin('--add-tutor', 'Mbarga', '--subject', 'SVT', '--class', '5');
-  account.admin('--publish-exam', '--kind', 'country', '--class', '5', '--subject', '1', '--name', 'Bac blanc',
-    '--start-date', '2026-01-05', '--mcqs', '["5101","5102"]');
+  account = await startAccountServer({ allowOrigin: bundle.url });
+  await account.admin(['--add-school', 'Lycée de Bonabéri', '--town', 'Douala']);
+  await account.admin(['--add-school', 'Collège Anne', '--town', 'Yaoundé']);
+  await account.admin(['--add-tutor', 'Mbarga', '--subject', 'SVT', '--class', '5']);
+  await account.admin(['--publish-exam', '--kind', 'country', '--class', '5', '--subject', '1', '--name', 'Bac blanc',
+    '--start-date', '2026-01-05', '--mcqs', '["5101","5102"]']);
   browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -166,7 +166,10 @@ async function markQuiz(page, subject = 'SVT', choice = '.topic-choice') {
   await page.clock.runFor(200);
 }
 
-const serverScores = (key) => JSON.parse(account.sql(`SELECT count(*) FROM scores WHERE learner_key = ${Number(key)}`));
+// How many score records the server's database holds for learner `key`.
+const serverScores = (key) => Number(execFileSync('sqlite3', [account.db,
+  `SELECT coalesce(json_array_length(records), 0) FROM score_lists WHERE learner_id = ${Number(key)} AND kind = 'scores'`],
+{ encoding: 'utf8' }).trim() || 0);
 
 describe('sign-up', () => {
   test('the school list comes from the server; the class prompt is sent and refused; a taken number is refused in bold; success makes a current learner with content', async () => {
@@ -272,23 +275,24 @@ describe('score uploads', () => {
     await page.context().setOffline(false);
     await markQuiz(page);
     await answered(page, start + 2);
-    assert.equal(form(page.sent[start + 1].body).get('quiz[2][subject]'), null);
-    assert.equal(form(page.sent[start + 1].body).get('quiz[1][subject]'), 'SVT');
-    assert.equal(serverScores(key), 2);
+    assert.equal(form(page.sent[start + 1].body).get('quiz[3][subject]'), null);
+    assert.equal(form(page.sent[start + 1].body).get('quiz[2][subject]'), 'SVT');
+    assert.equal(serverScores(key), 3);
 
-    // The local list is lost (all but nothing); the next quiz gets the
-    // server's two back, merged with the new one.
+    // The local list is lost; the next quiz gets the server's three back,
+    // merged with the new one.
     await page.evaluate((k) => localforage.removeItem('uscore_status_' + k), key);
     await markQuiz(page);
     await answered(page, start + 3);
     assert.equal(page.sent[start + 2].answer.status, 'self_update');
     await page.clock.runFor(100);
     assert.equal((await toasts(page)).at(-1), 'Your data has been synchronised!');
-    await page.waitForFunction((k) => localforage.getItem('uscore_status_' + k).then((l) => l && l.length === 3), key);
+    await page.waitForFunction((k) => localforage.getItem('uscore_status_' + k).then((l) => l && l.length === 4), key);
     const [list, current] = await readStore(page, `uscore_status_${key}`, 'userData');
     assert.deepEqual(list.map((r) => [r._numerical_order, r.subject, typeof r._date, Array.isArray(r.report.correct), r.report.percentage]),
-      [[1, 'SVT', 'number', true, '100.00'], [2, 'SVT', 'number', true, '100.00'], [3, 'SVT', 'number', true, '100.00']]);
-    assert.ok(list[0]._date < list[1]._date && list[1]._date < list[2]._date);
+      [1, 2, 3, 4].map((n) => [n, 'SVT', 'number', true, '100.00']));
+    assert.ok(list.every((r, i) => i === 0 || list[i - 1]._date < r._date), 'oldest first');
+    assert.equal(serverScores(key), 4);
     assert.ok(current.assets_temp.mcqs.SVT.length > 0 && current.user.secret === data.user.secret, 'profile and content kept');
     await page.context().close();
   });

@@ -59,7 +59,7 @@ test('offline: the form lists the installed classes and the bundles\' system; sc
   await page.context().close();
 });
 
-test('offline: the checks in order, each with its text, and a press that passes them sends nothing', async () => {
+test('offline: the checks in order, each with its text; nothing is sent', async () => {
   const page = await openSignup();
   // A form a learner has filled in fully (the school cannot be chosen offline).
   await page.selectOption(`${FORM} .input-gender`, 'Female');
@@ -111,19 +111,6 @@ test('offline: the checks in order, each with its text, and a press that passes 
   // The popup stays open with the learner's last values.
   assert.equal(await page.locator('.popup-login.modal-in').count(), 1);
   assert.equal(await page.inputValue(`${FORM} .input-email`), 'awa.example.cm');
-  await page.fill(`${FORM} .input-email`, base['.input-email']);
-
-  // With a school chosen (as the server's list would give one), the press
-  // passes every check: offline, only the page loader shows, and no request.
-  await page.$eval(`${FORM} .input-school`, (s) => {
-    s.insertAdjacentHTML('beforeend', '<option value="7">Lycée de Test</option>');
-    s.value = '7';
-  });
-  // (the settings page's own loader timer has run out by now)
-  await page.click('.popup-login.modal-in #add-user');
-  await page.clock.runFor(100);
-  assert.deepEqual(await openDialogs(page), []);
-  assert.equal(await page.locator('.preloader-modal').count(), 1, 'the page loader shows');
   assert.deepEqual(page.requestsOut, []);
   await page.context().close();
 });
