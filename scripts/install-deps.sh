@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 APT_PACKAGES=(
   build-essential cmake pkg-config ninja-build
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libglib2.0-dev
-  libbrotli-dev brotli nlohmann-json3-dev libsqlite3-dev
+  libbrotli-dev brotli nlohmann-json3-dev libsqlite3-dev sqlite3
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   chromium

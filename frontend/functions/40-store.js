@@ -119,6 +119,20 @@ function _switch_users(id) {
   });
 }
 
+// Writes `fields` of an answer of the account server into the stored
+// profile of learner `key`, when that learner is still current (so that
+// the reset that follows keeps them).
+function _merge_into_profile(key, fields) {
+  return _in_store_queue(async function () {
+    var data = await getItem('userData');
+    if (!data || !data.user || String(data._key) !== String(key)) return;
+    Object.keys(fields).forEach(function (k) {
+      if (fields[k] !== undefined) data.user[k] = fields[k];
+    });
+    await localforage.setItem('userData', data);
+  });
+}
+
 // Stores a learner profile that has just come from the account server and
 // makes it current.
 async function _update_user(new_user, cur_user) {
@@ -144,6 +158,38 @@ async function _update_user(new_user, cur_user) {
   _display_pexo_users_fab(users.concat([record]), '.pexo-users-fab');
 }
 
+// The installed class bundle of a profile's `class`, or null.
+function _class_bundle(user) {
+  if (!user || user.class === undefined || user.class === null || typeof students === 'undefined' || !students) return null;
+  var keys = Object.keys(students);
+  for (var i = 0; i < keys.length; i++) {
+    var b = students[keys[i]];
+    if (b && b.user && String(b.user.class) === String(user.class)) return b;
+  }
+  return null;
+}
+
+// The content a reset keeps. A learner without class content (one who has
+// just signed up) gets the installed bundle of its class; the tutors map
+// that the account server keeps in the profile becomes the content's
+// `teachers`, so the tutors page lists the school's tutors.
+function _content_of(data) {
+  var content = { assets_perm: data.assets_perm, assets_temp: data.assets_temp, imgs: data.imgs };
+  if (!content.assets_temp || !content.assets_perm) {
+    var bundle = _class_bundle(data.user);
+    if (bundle) {
+      content.assets_temp = content.assets_temp || bundle.assets_temp;
+      content.assets_perm = content.assets_perm || bundle.assets_perm;
+      content.imgs = content.imgs || bundle.imgs;
+    }
+  }
+  var teachers = data.user.teachers;
+  if (content.assets_temp && teachers && typeof teachers === 'object' && !Array.isArray(teachers)) {
+    content.assets_temp = Object.assign({}, content.assets_temp, { teachers: teachers });
+  }
+  return content;
+}
+
 // Marks the current learner's content as stale and starts the status check.
 function _reset() {
   _show_loading_text(_lang_switcher('reset_processing_text'), 30000);
@@ -153,12 +199,13 @@ function _reset() {
     data.user.class_memo = '1';
     data.user.system_memo = '1';
     data.user.student_memo = '1';
+    var content = _content_of(data);
     await setItem('userData', {
       _key: data._key,
       user: data.user,
-      assets_perm: data.assets_perm,
-      assets_temp: data.assets_temp,
-      imgs: data.imgs,
+      assets_perm: content.assets_perm,
+      assets_temp: content.assets_temp,
+      imgs: content.imgs,
     });
   }).then(function () {
     setTimeout(function () { check_status(); }, 500);

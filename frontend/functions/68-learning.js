@@ -73,7 +73,9 @@ async function _open_subject_board($page) {
   var user = (data && data.user) || {};
   _show_loader();
   if (!_network_status('show_alert')) return;
-  var answer = await _json_read('Misc/load_all_online_subjects_by_eduSystem/', { id: user._key, system: user.system });
+  var query = { id: user._key, system: user.system };
+  if (user.secret) query.secret = user.secret;
+  var answer = await _json_read('Misc/load_all_online_subjects_by_eduSystem/', query);
   if (!answer || answer.status !== 'success') return;
   var owned = _profile_subjects(user);
   var split = _split_catalogue(answer.tools, owned);
@@ -104,8 +106,12 @@ async function _add_board_subject(owned, entry, $popup) {
     subjects: JSON.stringify(extended),
     system: user.system,
     user_id: user._key,
+    secret: user.secret || '',
   });
-  if (answer && answer.status === 'success') _reset();
+  if (!answer || answer.status !== 'success') return;
+  // The server's list becomes the profile's, so the board shows it at once.
+  if (answer.data && typeof answer.data.subjects === 'string') await _merge_into_profile(user._key, { subjects: answer.data.subjects });
+  _reset();
 }
 
 // ---- Hubs ----
@@ -292,11 +298,20 @@ async function _subscribe_tutor(badge) {
     greetings() + ', ' + _esc(user.name) + ' !',
     function () {
       _show_loading_text(_lang_switcher('teacher_subscription_processing_text', _esc(user.name), _esc(tutor.username)));
-      _tutor_subscription(user, tutor.id).then(function (answer) {
-        if (answer && answer.status === 'success') {
-          _reset();
-          setTimeout(close_dialog, 2000);
-        }
+      _tutor_subscription(user, tutor.id).then(async function (answer) {
+        if (!answer || answer.status !== 'success') return;
+        // The server's subscriptions and tutors become the profile's; the
+        // reset puts the tutors into the content and the list is drawn again.
+        var given = answer.data || {};
+        await _merge_into_profile(user._key, {
+          subscribed: typeof given.subscribed === 'string' ? given.subscribed : undefined,
+          teachers: given.teachers && typeof given.teachers === 'object' ? given.teachers : undefined,
+        });
+        await _reset();
+        setTimeout(close_dialog, 2000);
+        var $page = $$(badge).parents('.page');
+        var fresh = await userData();
+        if ($page.length && document.body.contains($page[0]) && fresh) _draw_tutors($page, fresh);
       });
     },
   );
@@ -304,24 +319,8 @@ async function _subscribe_tutor(badge) {
 
 // ---- Server requests of these pages ----
 
-// A JSON read: `params` travel in the query string. The parsed answer, or
-// null when the request or its answer fails.
-function _json_read(path, params) {
-  return new Promise(function (resolve) {
-    app.request.json(base_url + path, params, function (answer) {
-      resolve(answer);
-    }, function (xhr, status) {
-      console.log('request failed: ' + path, status);
-      resolve(null);
-    });
-  });
-}
-
 // Asks the server to make the learner the tutor's student.
 function _tutor_subscription(user, tutorId) {
-  var address = base_url + 'Misc/teacher_subscription/' + encodeURIComponent(user._key) + '/' + encodeURIComponent(tutorId);
-  return fetch(address).then(function (r) { return r.json(); }).catch(function (err) {
-    console.log('tutor subscription failed', err);
-    return null;
-  });
+  return _fetch_read('Misc/teacher_subscription/' + encodeURIComponent(user._key) + '/' + encodeURIComponent(tutorId) +
+    '?secret=' + encodeURIComponent(user.secret || ''));
 }

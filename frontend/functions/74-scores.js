@@ -3,9 +3,181 @@
 // u_<kind>_mock_<_key>. Also the result popup with its grade, gauge and
 // verdict sound, and the date and topic texts of the results.
 
-// Score uploads come with the account work; until then they do nothing.
-function sync_scores() {}
-function sync_mock_scores(category) {}
+// ---- Uploads to the account server ----
+//
+// After each marking the whole score list goes to the server, and after a
+// first attempt at a mock exam the whole mock list of its kind. Only
+// learners with an account upload (see _has_account); each upload carries
+// the learner's secret. Nothing is queued: the next upload sends all again.
+//
+// A "self_update" answer carries the server's copy (`db`) of the list that
+// was sent, when the server holds more than the app. The rule: the learner
+// record (profile and class content) is left as it is; the stored list
+// becomes the server's records that are valid score records, followed by
+// the local records the server's copy lacks (a record is known by its
+// `_date`, `subject` and `topic`), in date order and numbered again from 1.
+// The result is always a list.
+
+// The mock kinds: category text -> stored list, upload path, what is sent
+// as `school` and `teacher`.
+var _mock_kinds = {
+  'school-mock': { list: 'u_school_mock_', path: 'Misc/backup_school_mock', school: true, teacher: null },
+  'country-mock': { list: 'u_country_mock_', path: 'Misc/backup_country_mock', school: false, teacher: null },
+  'teacher-mock': { list: 'u_teacher_mock_', path: 'Misc/backup_teacher_mock', school: false, teacher: 1 },
+};
+
+// The toast of an upload's answer; a "self_update" also merges the
+// server's copy into the stored list `listKey`.
+function _upload_answer(answer, listKey, mock) {
+  if (!answer || typeof answer !== 'object') return null;
+  if (answer.err) {
+    _toast(_lang_switcher('err_update'));
+    return null;
+  }
+  if (mock && answer.message === 'success') {
+    _toast(_lang_switcher('success'));
+    return null;
+  }
+  if (answer.status === 'updated') _toast(_lang_switcher('data_synced'));
+  else if (mock && answer.status === 'taken') _toast(_lang_switcher('data_taken'));
+  else if (answer.status === 'self_update') {
+    _toast(_lang_switcher('data_synced'));
+    return _merge_server_scores(listKey, answer.db);
+  }
+  return null;
+}
+
+function sync_scores() {
+  return (async function () {
+    var data = await userData();
+    if (!data || !data.user || !_has_account(data)) return;
+    var key = data._key;
+    var stats = await _uscore_stats();
+    var quiz = await getItem('uscore_status_' + key);
+    if (!stats || !stats.length || !Array.isArray(quiz)) return;
+    var career = await getItem('career_pledge_' + key);
+    var count = await getItem('uquiz_count_' + key);
+    var body = {
+      _key: key,
+      secret: data.user.secret,
+      user: _profile_for_upload(data.user),
+      stats: stats,
+      career: career == null ? '' : career,
+      quiz: quiz,
+      quiz_count: count == null ? null : count,
+    };
+    if (!_network_status()) return;
+    var answer = await _form_post('Misc/backup_udata', body);
+    await _upload_answer(answer, 'uscore_status_' + key, false);
+  })().catch(function (e) { console.log('score upload: ', e && e.message); });
+}
+
+function sync_mock_scores(category = 'school-mock') {
+  return (async function () {
+    var data = await userData();
+    if (!data || !data.user || !_has_account(data)) return;
+    var kind = _mock_kinds[category];
+    if (!kind) return;
+    var key = data._key;
+    var user = data.user;
+    var list = await getItem(kind.list + key);
+    if (!Array.isArray(list)) return;
+    var subjects = (data.assets_temp && data.assets_temp.subjects) || [];
+    var extended = [];
+    for (var i = 0; i < list.length; i++) {
+      var r = list[i];
+      var subject = r && subjects.find(function (s) { return s && s.name === r.subject; });
+      if (!subject) return;
+      extended.push(Object.assign({}, r, {
+        class: user.class,
+        category: r.topic,
+        percentage: r.report ? r.report.percentage : undefined,
+        subject_id: subject.id,
+      }));
+    }
+    var school = null;
+    if (kind.school) {
+      var first = Array.isArray(user.school) ? user.school[0] : null;
+      if (!first || first.school_id === undefined || first.school_id === null) return;
+      school = first.school_id;
+    }
+    var body = {
+      _key: key,
+      secret: user.secret,
+      school: school,
+      teacher: kind.teacher,
+      system: user.system,
+      new_data: extended,
+    };
+    if (!_network_status()) return;
+    var answer = await _form_post(kind.path, body);
+    await _upload_answer(answer, kind.list + key, true);
+  })().catch(function (e) { console.log('mock upload: ', e && e.message); });
+}
+
+// A score record as the server gives it back (every value as text) made a
+// score record again, or null when it is not one: it needs a date, a
+// subject, a topic and a report with a percentage.
+function _score_from_server(r) {
+  if (!r || typeof r !== 'object' || Array.isArray(r)) return null;
+  var date = Number(r._date);
+  var report = r.report;
+  if (!isFinite(date) || date <= 0 || typeof r.subject !== 'string' || !r.subject ||
+      typeof r.topic !== 'string' || !report || typeof report !== 'object' || Array.isArray(report) ||
+      report.percentage === undefined || report.percentage === null) return null;
+  var list = function (v) { return Array.isArray(v) ? v : []; };
+  var record = {
+    _numerical_order: Number(r._numerical_order) || 0,
+    _date: date,
+    subject: r.subject,
+    topic: r.topic,
+    report: Object.assign({}, report, {
+      correct: list(report.correct),
+      wrong: list(report.wrong),
+      qns: list(report.qns),
+      percentage: String(report.percentage),
+      time: report.time === undefined ? '' : report.time,
+      date: report.date ? new Date(isNaN(Number(report.date)) ? report.date : Number(report.date)) : new Date(date),
+    }),
+  };
+  if (r.tutor_id !== undefined && r.tutor_id !== null && r.tutor_id !== '') record.tutor_id = r.tutor_id;
+  return record;
+}
+
+function _score_identity(r) {
+  return String(r._date) + '\u0000' + r.subject + '\u0000' + r.topic;
+}
+
+// The merge of a "self_update" answer into the stored list `listKey` (see
+// the rule above). Resolves with the stored list.
+function _merge_server_scores(listKey, db) {
+  return _in_store_queue(async function () {
+    var local = await getItem(listKey);
+    local = Array.isArray(local) ? local : [];
+    var merged = [];
+    var known = {};
+    (Array.isArray(db) ? db : []).forEach(function (r) {
+      var record = _score_from_server(r);
+      if (!record || known[_score_identity(record)]) return;
+      known[_score_identity(record)] = true;
+      merged.push(record);
+    });
+    local.forEach(function (r) {
+      if (!r || typeof r !== 'object' || known[_score_identity(r)]) return;
+      known[_score_identity(r)] = true;
+      merged.push(r);
+    });
+    merged = merged.map(function (r, i) { return { r: r, i: i }; }).sort(function (a, b) {
+      return (a.r._date - b.r._date) || (a.i - b.i);
+    }).map(function (x, i) {
+      var r = Object.assign({}, x.r, { _numerical_order: i + 1 });
+      if (r.report && typeof r.report === 'object') r.report = Object.assign({}, r.report, { _numerical_order: i + 1 });
+      return r;
+    });
+    await localforage.setItem(listKey, merged);
+    return merged;
+  });
+}
 
 // correct ÷ total × 100 with exactly two decimals, halves rounded up;
 // "NaN" without questions.

@@ -123,9 +123,15 @@ $$(document).on('page:init', '.page[data-name="teachers-page"]', async function 
   if (!data) return;
   _offline();
   $page.find('.module-name').text(_lang_switcher('teacher'));
+  _draw_tutors($page, data);
+  setTimeout(_close, 1000);
+});
+
+// Draws (or draws again) the tutors list of the page from a learner record.
+function _draw_tutors($page, data) {
   var teachers = data.assets_temp ? data.assets_temp.teachers : undefined;
+  $page.find('#teachers-placeholder').html('');
   load_DOM($page.find('#teachers-template'), _tutor_groups(teachers, data.user), $page.find('#teachers-placeholder'));
   $page.find('.teacher-title').text(_lang_switcher('teacher_title'));
   $page.find('.pexo-badge').on('click', function () { _subscribe_tutor(this); });
-  setTimeout(_close, 1000);
-});
+}

@@ -1,6 +1,7 @@
 // The same shell, built for tests: a WebDriver session may drive it.
 //
 //   pexo-zizurez-automation [--automation] [--profile DIR] [--open-log FILE] [--speech-log FILE]
+//                           [--server-proxy URL]
 //
 // --profile DIR     keep the web view's data under DIR (default: a fresh
 //                   temporary directory, removed at exit)
@@ -10,6 +11,9 @@
 //                   page has loaded (start-up benchmark)
 // --speech-log FILE append a line for each read-aloud request (voice and
 //                   settings, never the text) to FILE
+// --server-proxy URL  send the web view's http:// requests through the
+//                   HTTP proxy URL (http://127.0.0.1:PORT): requests to the
+//                   account server's host reach a server on loopback
 // --bench-floor     serve the start page without the application script:
 //                   the libraries and db.js load and nothing else runs
 #include "platform/shell.hpp"
@@ -33,6 +37,8 @@ int main(int argc, char** argv) {
             options.automation = true;
         } else if (arg == "--profile" && i + 1 < argc) {
             profile = argv[++i];
+        } else if (arg == "--server-proxy" && i + 1 < argc) {
+            options.http_proxy = argv[++i];
         } else if (arg == "--report-load") {
             options.on_load_finished = [] {
                 std::printf("load finished\n");

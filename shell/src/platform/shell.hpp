@@ -20,6 +20,10 @@ struct ShellOptions {
     std::string cache_dir;
     // Allow a WebDriver session to drive the window (test build only).
     bool automation = false;
+    // An HTTP proxy for the web view's http:// requests (test build only:
+    // it sends the account server's requests to a loopback server). Empty:
+    // the system's settings.
+    std::string http_proxy;
     // Hands an address to the operating system. Called only for addresses
     // that passed may_open_externally().
     std::function<void(std::string_view url)> open_external;

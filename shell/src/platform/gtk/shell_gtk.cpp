@@ -268,6 +268,12 @@ WebKitWebContext* make_context(Shell& shell) {
                                       : shell.options.cache_dir;
     WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
         "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
+    if (!shell.options.http_proxy.empty()) {
+        WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(nullptr, nullptr);
+        webkit_network_proxy_settings_add_proxy_for_scheme(proxy, "http", shell.options.http_proxy.c_str());
+        webkit_website_data_manager_set_network_proxy_settings(manager, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+        webkit_network_proxy_settings_free(proxy);
+    }
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
     g_object_unref(manager);
 
