@@ -1,7 +1,7 @@
 // The real window against the real account server on loopback: the
 // automation build sends http://pexo-server/ through the server as its HTTP
-// proxy. A learner signs up through the form and the scores of a marked
-// quiz reach the server's database.
+// proxy. A learner signs up through the form, the scores of a marked quiz
+// reach the server's database, and the learner subscribes to the school's tutor.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
@@ -17,13 +17,14 @@ let account;
 before(async () => {
   account = await startAccountServer();
   await account.admin(['--add-school', 'Lycée de Bonabéri', '--town', 'Douala']);
+  await account.admin(['--add-tutor', 'Mbarga', '--subject', 'SVT', '--class', '5']);
 });
 after(async () => { await account?.stop(); });
 
 // How many score records the server's database holds for learner `key`.
-const serverScores = (server, key) => Number(execFileSync('sqlite3', [server.db,
-  `SELECT coalesce(json_array_length(records), 0) FROM score_lists WHERE learner_id = ${Number(key)} AND kind = 'scores'`],
-{ encoding: 'utf8' }).trim() || 0);
+const sql = (server, query) => execFileSync('sqlite3', [server.db, query], { encoding: 'utf8' }).trim();
+const serverScores = (server, key) => Number(sql(server,
+  `SELECT coalesce(json_array_length(records), 0) FROM score_lists WHERE learner_id = ${Number(key)} AND kind = 'scores'`) || 0);
 
 // Waits while the page loader or a dialog is up, then clicks.
 async function tap(s, selector) {
@@ -36,7 +37,7 @@ async function tap(s, selector) {
   }
 }
 
-test('a learner signs up in the real window and a marked quiz reaches the server', async () => {
+test('a learner signs up in the real window, a marked quiz reaches the server, and the learner takes a tutor', async () => {
   const s = await Session.create(h.driver, ['--profile', path.join(h.tmp, 'account'), '--server-proxy', `http://127.0.0.1:${account.port}`]);
   try {
     // First start installs the classes and reloads.
@@ -102,6 +103,19 @@ test('a learner signs up in the real window and a marked quiz reaches the server
     await s.waitFor(`window.__toasts.includes('Your data has been synchronised!')`, 30000);
     const shown = await s.execute('return window.__toasts;');
     assert.ok(shown.includes('You are online!') && shown.at(-1) === 'Your data has been synchronised!', shown.join(' | '));
+
+    // The school's SVT tutor came with the profile; taking them turns the badge
+    // green and makes the learner their student on the server.
+    await s.execute(`app.popup.close(); app.dialog.close(); mainView.router.navigate('/teachers/');`);
+    const tutors = '.page-current[data-name="teachers-page"]';
+    await s.waitFor(`document.querySelector('${tutors} .pexo-badge') && !document.querySelector('.preloader-modal')`, 60000);
+    const green = () => s.execute(`return !!document.querySelector('${tutors} .pexo-badge .badge.color-green');`);
+    assert.equal(await green(), false);
+    await tap(s, `${tutors} .accordion-item .accordion-header`);
+    await tap(s, `${tutors} .pexo-badge`);
+    await tap(s, '.dialog.modal-in .dialog-button:last-child');
+    await s.waitFor(`document.querySelector('${tutors} .pexo-badge .badge.color-green')`, 60000);
+    assert.deepEqual(JSON.parse(sql(account, "SELECT students FROM tutors WHERE username = 'Mbarga'")), [String(key)]);
   } finally {
     await s.close();
   }

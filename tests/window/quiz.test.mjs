@@ -32,7 +32,9 @@ test('a topic quiz is marked, stored, listed on the results page and counted in 
     // Answer every question with its right choice ("a"), as a learner who knows them would.
     await s.execute(`document.querySelectorAll('.page-current #pexo-quiz input[type=radio][value="a"]')
       .forEach((i) => i.click());`);
-    await s.waitFor('!document.querySelector(".preloader-modal")', 60000);
+    // The chooser has closed and nothing lies over the page (under load its
+    // closing animation can still be running).
+    await s.waitFor('!document.querySelector(".preloader-modal, .modal-in, .backdrop-in, .modal-out")', 60000);
     await s.click('.page-current #submit');
     await s.waitFor('document.querySelector(".popup-pexo-results.modal-in")', 60000);
     const verdict = await s.execute('return document.querySelector(".popup-pexo-results.modal-in").textContent;');
