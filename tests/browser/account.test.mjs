@@ -331,6 +331,32 @@ describe('score uploads', () => {
     assert.equal((await toasts(page)).at(-1), 'You have already taken this exam before!');
     await page.context().close();
   });
+  test('a school mock is uploaded with the school of the profile, and not at all without one', async () => {
+    const page = await openAppOnline();
+    const { data } = await signUp(page);
+    const schoolId = data.user.school[0].school_id;
+    const start = page.sent.length;
+    const mock = [{ _numerical_order: 1, _date: Date.now(), subject: 'SVT', topic: 'Examen du lycée',
+      report: { correct: ['1'], wrong: [], qns: ['1'], percentage: '100.00', time: '0 : 1 : 0', date: new Date() } }];
+    const upload = (school) => page.evaluate(async ([key, list, school]) => {
+      const d = await localforage.getItem('userData');
+      d.user.school = school;
+      await localforage.setItem('userData', d);
+      await localforage.setItem('u_school_mock_' + key, list);
+      await sync_mock_scores('school-mock');
+    }, [data._key, mock, school]);
+
+    await upload(undefined);
+    await upload([]);
+    assert.deepEqual(page.sent.slice(start), []);
+    await upload(data.user.school);
+    await answered(page, start + 1);
+    const sent = page.sent.slice(start);
+    assert.deepEqual(sent.map((s) => s.path), ['Misc/backup_school_mock']);
+    assert.deepEqual([form(sent[0].body).get('school'), form(sent[0].body).get('teacher')], [String(schoolId), '']);
+    assert.equal(sent[0].answer.message, 'success');
+    await page.context().close();
+  });
 });
 
 describe('subject board and tutors', () => {
