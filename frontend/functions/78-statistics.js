@@ -10,6 +10,22 @@ var PEXO_CHART_COLOURS = [
   'rgba(225, 136, 106, 0.8)', 'rgba(205, 146, 106, 0.8)', 'rgba(235, 196, 156, 0.8)',
 ];
 
+// The marksheet's own texts in French (the table library speaks English by
+// default, which stays for English).
+var PEXO_MARKSHEET_FR = {
+  emptyTable: 'Aucune donnée disponible',
+  info: 'Lignes _START_ à _END_ sur _TOTAL_',
+  infoEmpty: 'Lignes 0 à 0 sur 0',
+  infoFiltered: '(filtrées parmi _MAX_ lignes)',
+  lengthMenu: 'Afficher _MENU_ lignes',
+  loadingRecords: 'Chargement…',
+  processing: 'Traitement…',
+  search: 'Rechercher :',
+  zeroRecords: 'Aucune ligne correspondante',
+  paginate: { first: 'Premier', last: 'Dernier', next: 'Suivant', previous: 'Précédent' },
+  aria: { sortAscending: ' : trier par ordre croissant', sortDescending: ' : trier par ordre décroissant' },
+};
+
 // Ascending comparison of two records by the field `param`.
 function _compare_object_array(a, b, param) {
   param = param || 'mark';
@@ -123,7 +139,9 @@ async function _chartData() {
   var table = $page.find('#userMarkTable')[0];
   if (table) {
     if ($.fn.dataTable.isDataTable(table)) $(table).DataTable().destroy();
-    $(table).DataTable({ pageLength: 10, order: [[0, 'asc']] });
+    var options = { pageLength: 10, order: [[0, 'asc']] };
+    if (_current_lang() === 'fr') options.language = PEXO_MARKSHEET_FR;
+    $(table).DataTable(options);
   }
   setTimeout(_close, 1000);
 }

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openPageAt } from '../lib/app.mjs';
+import { openApp, openPageAt } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -165,6 +165,25 @@ describe('statistics page', () => {
     await page.click('.page-current #userMarkTable thead th:nth-child(3)');
     assert.deepEqual((await rowsShown()).map((r) => r[2]), ['3.00', '7.00', '11.00', '15.00', '19.00', '23.00', '27.00', '31.00', '35.00', '39.00']);
     await page.context().close();
+  });
+
+  test('the marksheet speaks the language of the page: its own texts in French, the library\'s in English', async () => {
+    const scores = Array.from({ length: 12 }, (_, i) => scoreRecord(i + 1, 'SVT', '50.00', { topic: `Topic ${i + 1}` }));
+    for (const [locale, info, search, next] of [
+      ['fr-FR', 'Lignes 1 à 10 sur 12', 'Rechercher :', 'Suivant'],
+      ['en-US', 'Showing 1 to 10 of 12 entries', 'Search:', 'Next'],
+    ]) {
+      const record = learner('5', 'Seconde A');
+      const page = await openApp(browser, server, { clock: true, locale, store: { userData: record, users: [record], uscore_status_5: scores } });
+      await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
+      await page.clock.runFor(600);
+      await page.evaluate(() => mainView.router.navigate('/statistics/'));
+      await page.waitForSelector('.page-current .dataTables_info');
+      const texts = await page.evaluate(() => ['.dataTables_info', '.dataTables_filter label', '.paginate_button.next']
+        .map((sel) => document.querySelector('.page-current ' + sel).textContent.trim()));
+      assert.deepEqual(texts, [info, search, next], locale);
+      await page.context().close();
+    }
   });
 });
 
