@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 using nlohmann::json;
 using pexo::server::decode_form;
 using pexo::server::decode_query;
@@ -67,4 +70,24 @@ TEST(QueryDecoding, GivesFlatPairsAndRefusesBadEscapes) {
     EXPECT_EQ(q->at("system"), "2");
     EXPECT_EQ(q->at("id"), "");
     EXPECT_FALSE(decode_query("a=%G1").has_value());
+}
+
+// A name nested as deep as a form may go.
+std::string nested_name(std::size_t depth) {
+    std::string name = "a";
+    for (std::size_t i = 1; i < depth; ++i) name += "[b]";
+    return name;
+}
+
+TEST(FormDecoding, RefusesNamesNestedDeeperThanTheLimit) {
+    const auto deepest = decode_form(nested_name(pexo::server::kMaxFormDepth) + "=x");
+    ASSERT_TRUE(deepest.has_value());
+    const json* node = &*deepest;
+    for (std::size_t i = 0; i < pexo::server::kMaxFormDepth - 1; ++i) node = &node->at(i == 0 ? "a" : "b");
+    EXPECT_EQ(node->at("b"), "x");
+
+    EXPECT_FALSE(decode_form(nested_name(pexo::server::kMaxFormDepth + 1) + "=x").has_value());
+    // Far below the 8 MiB limit, deep enough to exhaust the stack of a
+    // decoder that walks the nesting recursively.
+    EXPECT_FALSE(decode_form("ok=1&" + nested_name(200000) + "=x").has_value());
 }

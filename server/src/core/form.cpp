@@ -102,11 +102,17 @@ json finish(json node) {
 
 std::optional<json> decode_form(std::string_view body) {
     json root = json::object();
+    bool too_deep = false;
     const bool ok = for_each_param(body, [&](std::string name, std::string value) {
-        if (name.empty()) return;
-        insert(root, split_name(name), std::move(value));
+        if (name.empty() || too_deep) return;
+        const auto path = split_name(name);
+        if (path.size() > kMaxFormDepth) {
+            too_deep = true;
+            return;
+        }
+        insert(root, path, std::move(value));
     });
-    if (!ok) return std::nullopt;
+    if (!ok || too_deep) return std::nullopt;
     // The top level stays an object even when its names are all numbers.
     for (auto& item : root.items()) item.value() = finish(std::move(item.value()));
     return root;
