@@ -40,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"a[b]=1&a[c]=2", R"({"a":{"b":"1","c":"2"}})"},
         FormCase{"a[]=1&a[]=2&a[]=3", R"({"a":["1","2","3"]})"},
         FormCase{"a[]=", R"({"a":[""]})"},
+        // "[]" takes the index after the highest one given so far, also after
+        // explicit indexes and after the list was written over.
+        FormCase{"a[]=x&a[5]=y&a[]=z", R"({"a":{"0":"x","5":"y","6":"z"}})"},
+        FormCase{"a[]=1&a=2&a[]=3", R"({"a":["3"]})"},
+        FormCase{"a[0][]=1&a[0]=s&a[0][]=2", R"({"a":[["2"]]})"},
         FormCase{"a[0][b]=1&a[0][c]=2&a[1][b]=3", R"({"a":[{"b":"1","c":"2"},{"b":"3"}]})"},
         FormCase{"a[0][b][c]=deep", R"({"a":[{"b":{"c":"deep"}}]})"},
         FormCase{"a[0][b][]=x&a[0][b][]=y", R"({"a":[{"b":["x","y"]}]})"},

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pexo::server {
@@ -60,23 +61,36 @@ bool is_index(const std::string& key, std::size_t& out) {
     return true;
 }
 
+// The next free list index of each container that "[]" has appended to, so
+// that a long list is not scanned again for every appended value.
+using NextIndex = std::unordered_map<const json*, std::size_t>;
+
 // While fields are gathered every container is an object; "[]" appends under
 // the next free numeric key. Objects keyed 0..n-1 become lists at the end.
-void insert(json& root, const std::vector<std::string>& path, std::string value) {
+void insert(json& root, const std::vector<std::string>& path, std::string value, NextIndex& next_index) {
     json* node = &root;
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (!node->is_object()) *node = json::object();
         std::string key = path[i];
+        std::size_t n = 0;
         if (key.empty() && i > 0) {
-            std::size_t next = 0;
-            for (const auto& item : node->items()) {
-                std::size_t n = 0;
-                if (is_index(item.key(), n)) next = std::max(next, n + 1);
+            auto next = next_index.find(node);
+            if (next == next_index.end()) {
+                std::size_t free = 0;
+                for (const auto& item : node->items())
+                    if (is_index(item.key(), n)) free = std::max(free, n + 1);
+                next = next_index.emplace(node, free).first;
             }
-            key = std::to_string(next);
+            key = std::to_string(next->second++);
+        } else if (is_index(key, n)) {
+            if (const auto next = next_index.find(node); next != next_index.end())
+                next->second = std::max(next->second, n + 1);
         }
         if (i + 1 == path.size()) {
-            (*node)[key] = std::move(value);
+            json& slot = (*node)[key];
+            // A value written over a container drops it and all it held.
+            if (slot.is_structured()) next_index.clear();
+            slot = std::move(value);
             return;
         }
         node = &(*node)[key];
@@ -102,6 +116,7 @@ json finish(json node) {
 
 std::optional<json> decode_form(std::string_view body) {
     json root = json::object();
+    NextIndex next_index;
     bool too_deep = false;
     const bool ok = for_each_param(body, [&](std::string name, std::string value) {
         if (name.empty() || too_deep) return;
@@ -110,7 +125,7 @@ std::optional<json> decode_form(std::string_view body) {
             too_deep = true;
             return;
         }
-        insert(root, path, std::move(value));
+        insert(root, path, std::move(value), next_index);
     });
     if (!ok || too_deep) return std::nullopt;
     // The top level stays an object even when its names are all numbers.
