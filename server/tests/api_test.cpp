@@ -211,6 +211,8 @@ TEST_F(ApiTest, SignUpRefusalsNameTheirCatalogueKeyAndAddNobody) {
         {"number of 16", {{"number", "2376900000000000"}}, "err_number", "2376900000000000"},
         {"one-letter domain", {{"email", "x@example.c"}}, "err_email", "x@example.c"},
         {"no at sign", {{"email", "x.example.cm"}}, "err_email", "x.example.cm"},
+        {"long e-mail, one-letter domain", {{"email", std::string(200000, 'x') + "@example.c"}}, "err_email",
+         std::string(200000, 'x') + "@example.c"},
         {"number taken", {{"email", "other@example.cm"}}, "err_number_exists", "237690000001"},
         {"e-mail taken", {{"number", "237690000009"}, {"email", "AMA@example.cm"}}, "err_email_exists", "ama@example.cm"},
     };
@@ -238,7 +240,13 @@ TEST_F(ApiTest, SignUpAcceptsTheEdgesOfTheChecks) {
     f = signup_form("123456789012345", "\"odd name\"@example.cm");
     r = post("Misc/add_user", form(f));
     EXPECT_EQ((*r.body)["status"], "success") << r.body->dump();
-    EXPECT_EQ(learners(), 2);
+    // The pattern sets no length: a very long address passes as a short one.
+    const std::string local(200000, 'y');
+    f = signup_form("123456789012", local + "@example.cm");
+    r = post("Misc/add_user", form(f));
+    EXPECT_EQ((*r.body)["status"], "success");
+    EXPECT_EQ((*r.body)["data"]["email"], local + "@example.cm");
+    EXPECT_EQ(learners(), 3);
 }
 
 TEST_F(ApiTest, ScoreUploadsStoreNewRecordsAndAnswerWithTheServersCopyWhenItHoldsMore) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -300,10 +299,14 @@ Response load_schools(Database& db, const Request& r) {
     return ok({{"status", "success"}, {"data", std::move(data)}});
 }
 
+// GLib's regex engine (PCRE2) keeps its backtracking off the stack, so a
+// long address is matched like a short one.
 bool valid_email(const std::string& lower) {
-    static const std::regex pattern(
-        R"(^(([^<>()\[\]\\.,;:\s@"]+(\.[^<>()\[\]\\.,;:\s@"]+)*)|(".+"))@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(([a-z\-0-9]+\.)+[a-z]{2,}))$)");
-    return std::regex_match(lower, pattern);
+    static GRegex* const pattern = g_regex_new(
+        R"(^(([^<>()\[\]\\.,;:\s@"]+(\.[^<>()\[\]\\.,;:\s@"]+)*)|(".+"))@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(([a-z\-0-9]+\.)+[a-z]{2,}))$)",
+        G_REGEX_DOLLAR_ENDONLY, static_cast<GRegexMatchFlags>(0), nullptr);
+    return pattern && g_regex_match_full(pattern, lower.data(), static_cast<gssize>(lower.size()), 0,
+                                         static_cast<GRegexMatchFlags>(0), nullptr, nullptr);
 }
 
 Response signup_refusal(const char* key, json data) {
