@@ -396,10 +396,13 @@ describe('clocks', () => {
     await page.clock.runFor(5000);
     await page.click(`${EVAL} .navbar .back`);
     await page.locator(EVAL).waitFor({ state: 'detached' });
+    // The subject list is drawn again (from the store, which answers in real time).
+    await page.locator('.page-current[data-name="main-evaluation-page"] .mcq-subject-list > *').first().waitFor({ state: 'attached' });
     await page.clock.runFor(3700 * 1000);
     assert.deepEqual(await readStore(page, 'uscore_status_5', 'uquiz_count_5'), [null, null]);
-    // Back again: a new chooser.
+    // Back again: a new chooser, once the list's page loader has gone.
     await page.clock.runFor(1000);
+    await page.locator('.preloader-backdrop.backdrop-in').waitFor({ state: 'detached' });
     await page.click(`.page-current .subject-button >> text="SVT"`);
     await page.locator(`${CHOOSER} .topic-rows > *`).first().waitFor({ state: 'attached' });
     assert.deepEqual(page.errors, []);
