@@ -42,7 +42,7 @@ window() {
 
 run_suite cpp ctest --test-dir "$BUILD" --output-on-failure &
 run_suite unit node --test tests/unit/ &
-run_suite browser node --test --test-concurrency=2 tests/browser/ &
+run_suite browser node --test --test-concurrency=1 tests/browser/ &
 run_suite server node --test tests/server/ &
 run_suite window window &
 run_suite fuzz fuzz &

@@ -117,7 +117,14 @@ describe('student chooser', () => {
     await page.clock.runFor(500);
     await reloaded;
     await page.waitForFunction(() => typeof app !== 'undefined');
-    await page.waitForFunction(() => document.querySelector('.intro-stats .username').textContent === 'Paul');
+    // The start page runs again and greets from the store; the clock moves on
+    // while it does, as it would for the learner.
+    const greeted = () => page.textContent('.intro-stats .username').catch(() => '');
+    for (let i = 0; i < 150 && (await greeted()) !== 'Paul'; i++) {
+      await page.clock.runFor(100);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    assert.equal(await greeted(), 'Paul');
     assert.equal(await page.isVisible(`${CHOOSER}.modal-in`), false);
     assert.deepEqual(page.errors, []);
     await page.context().close();
