@@ -282,6 +282,13 @@ TEST_F(ApiTest, ScoreUploadsStoreNewRecordsAndAnswerWithTheServersCopyWhenItHold
     EXPECT_FALSE(profile.contains("secret"));
     EXPECT_EQ(json::parse(s.text(1))[0]["subj"], "Physique");
     EXPECT_EQ(s.text(2), "4");
+
+    // A list as long as the server's that lacks one of its records and brings a
+    // new one: the record it lacks comes back.
+    const json e = score(1741165860000, "Chimie", "Chimie organique: Les alcools", 5);
+    r = upload(p, {b, c, d, e});
+    EXPECT_EQ((*r.body)["status"], "self_update");
+    EXPECT_EQ((*r.body)["db"], (json{a, b, c, d, e}));
 }
 
 TEST_F(ApiTest, MockUploadsAnswerSuccessTakenUpdatedAndSelfUpdate) {

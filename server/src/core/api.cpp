@@ -61,10 +61,7 @@ json decode_form_body(const Request& r) {
     return std::move(*form);
 }
 
-json parse_json_text(const std::string& text) {
-    json value = json::parse(text, nullptr, false);
-    return value;
-}
+json parse_json_text(const std::string& text) { return json::parse(text, nullptr, false); }
 
 // ---- learners -------------------------------------------------------------
 
@@ -225,7 +222,7 @@ struct Merge {
     json merged;            // the server's list plus the records new to it
     std::size_t fresh = 0;  // sent records the server did not hold
     std::size_t known = 0;  // sent records it held already
-    bool server_had_more = false;
+    bool server_had_more = false;  // the merged list holds records that were not sent
 };
 
 Merge merge_lists(const json& server, const json& sent, const std::function<std::string(const json&)>& identity) {
@@ -244,7 +241,7 @@ Merge merge_lists(const json& server, const json& sent, const std::function<std:
             m.merged.push_back(r);
         }
     }
-    m.server_had_more = server.size() > sent.size();
+    m.server_had_more = m.merged.size() > seen.size();
     // Oldest first, as the app keeps its lists; a record whose moment is not
     // a whole number keeps its place after those that have one.
     const auto moment = [](const json& r) {
