@@ -11,7 +11,7 @@
 // the learner's secret. Nothing is queued: the next upload sends all again.
 //
 // A "self_update" answer carries the server's copy (`db`) of the list that
-// was sent, when the server holds more than the app. The rule: the learner
+// was sent, when the server holds records the app did not send. The rule: the learner
 // record (profile and class content) is left as it is; the stored list
 // becomes the server's records that are valid score records, followed by
 // the local records the server's copy lacks (a record is known by its
@@ -272,8 +272,12 @@ async function _store_score(quiz, qns, correctIds, wrong, time) {
 // Appends `score` to the learner's score list, then starts the upload.
 async function _uscore_status(_key, user, score) {
   var key = 'uscore_status_' + _key;
-  var list = await getItem(key);
-  await setItem(key, Array.isArray(list) ? list.concat([score]) : [score]);
+  // In the store queue, like the merge of the server's copy, so that neither
+  // writes over the other.
+  await _in_store_queue(async function () {
+    var list = await getItem(key);
+    await setItem(key, Array.isArray(list) ? list.concat([score]) : [score]);
+  });
   sync_scores();
 }
 
@@ -285,14 +289,17 @@ async function _u_mock_status(_key, user, score, category) {
   keys[pexo.teacher_mock] = 'u_teacher_mock_';
   if (!keys[category]) return;
   var key = keys[category] + _key;
-  var list = await getItem(key);
-  if (!Array.isArray(list)) {
-    await setItem(key, [score]);
-  } else {
-    if (list.some(function (r) { return r && r.subject === score.subject && r.topic === score.topic; })) return;
+  var added = await _in_store_queue(async function () {
+    var list = await getItem(key);
+    if (!Array.isArray(list)) {
+      await setItem(key, [score]);
+      return true;
+    }
+    if (list.some(function (r) { return r && r.subject === score.subject && r.topic === score.topic; })) return false;
     await setItem(key, list.concat([score]));
-  }
-  sync_mock_scores(category);
+    return true;
+  });
+  if (added) sync_mock_scores(category);
 }
 
 // One element per subject of the score list, in order of first occurrence:
