@@ -269,7 +269,15 @@ describe('score uploads', () => {
 
     // Offline: nothing is sent; the next quiz online sends both.
     await page.context().setOffline(true);
+    // Counts the online checks, so that the network comes back only after the
+    // upload of the offline quiz has found it gone.
+    await page.evaluate(() => {
+      const check = _online_status;
+      window.__checks = [];
+      _online_status = () => { const v = check(); window.__checks.push(v); return v; };
+    });
     await markQuiz(page);
+    await page.waitForFunction(() => window.__checks.includes('offline'));
     await page.clock.runFor(500);
     assert.equal(page.sent.length, start + 1);
     await page.context().setOffline(false);
