@@ -48,7 +48,7 @@ run_suite window window &
 run_suite fuzz fuzz &
 wait
 
-passed=0; failed=0; status=0
+passed=0; failed=0; status=0; failed_logs=()
 for name in cpp unit server browser window fuzz; do
   read -r rc secs <"$LOGS/$name.status"
   log=$LOGS/$name.log
@@ -61,10 +61,20 @@ for name in cpp unit server browser window fuzz; do
   if [ "$rc" -ne 0 ] && [ "$f" -eq 0 ]; then f=1; fi  # a suite that died counts as a failure
   passed=$((passed + p)); failed=$((failed + f))
   printf '%-8s %s  (%d passed, %d failed, %ss)  log: %s\n' "$name" "$([ "$rc" -eq 0 ] && echo ok || echo FAILED)" "$p" "$f" "$secs" "$log"
-  if [ "$rc" -ne 0 ]; then
-    status=1
-    echo "---- last lines of $log ----"; tail -n 60 "$log"; echo "----"
+  if [ "$rc" -ne 0 ]; then status=1; failed_logs+=("$log"); fi
+done
+# The failures come last, where a CI page that shows only the end of the output keeps them.
+for log in "${failed_logs[@]}"; do
+  echo "---- failures in $log ----"
+  if grep -q '^ *not ok ' "$log"; then
+    # Each failing test with its YAML block (error, location, stack), leaf tests only.
+    awk '/^ *not ok /{keep=1; n=0; block=$0; next}
+         keep{block=block "\n" $0; n++
+              if ($0 ~ /^ *\.\.\.$/ || n > 40){keep=0; if (block !~ /subtestsFailed/) print block}}' "$log" | head -n 200
+  else
+    tail -n 60 "$log"
   fi
+  echo "----"
 done
 echo "$passed passed, $failed failed"
 exit $status
