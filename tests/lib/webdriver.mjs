@@ -99,6 +99,12 @@ export class Session {
       await sleep(100);
     }
   }
+  // Start-up is over: a new profile has installed its classes and started
+  // the page again, and the learner's name is in the bar.
+  started() {
+    return this.waitFor('typeof app !== "undefined" && document.querySelector(".username-menu") &&' +
+      ' document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 120000);
+  }
   async click(selector) {
     const el = await this.cmd('POST', '/element', { using: 'css selector', value: selector });
     return this.cmd('POST', `/element/${Object.values(el)[0]}/click`, {});

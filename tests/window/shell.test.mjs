@@ -16,7 +16,10 @@ const h = windowHarness(before, after, { LANG: 'fr_FR.UTF-8', LC_ALL: '' });
 
 describe('window', () => {
   let s;
-  before(async () => { s = await Session.create(h.driver, ['--profile', path.join(h.tmp, 'window')]); });
+  before(async () => {
+    s = await Session.create(h.driver, ['--profile', path.join(h.tmp, 'window')]);
+    await s.started();
+  });
   after(() => s?.close());
 
   test('opens 400 x 700 with its title, decorated and placed by the window manager', async () => {
@@ -46,7 +49,10 @@ describe('window', () => {
 
 describe('page bridge and dialogs', () => {
   let s;
-  before(async () => { s = await Session.create(h.driver); });
+  before(async () => {
+    s = await Session.create(h.driver);
+    await s.started();
+  });
   after(() => s?.close());
 
   test('greet answers from the native side, also for an empty name', async () => {
@@ -153,6 +159,7 @@ describe('lifetime', () => {
   test('the local store survives a restart with the same profile', async () => {
     const profile = path.join(h.tmp, 'persist');
     const first = await Session.create(h.driver, ['--profile', profile]);
+    await first.started();
     const stamp = `kept-${Date.now()}`;
     assert.deepEqual(await first.run(`await localforage.setItem('probe', ${JSON.stringify(stamp)}); return 'ok';`), { ok: 'ok' });
     await first.close();
@@ -194,8 +201,15 @@ describe('lifetime', () => {
     const child = spawn(AUTOMATION_BINARY, ['--profile', path.join(h.tmp, 'close')], { stdio: 'ignore' });
     const exited = new Promise((r) => child.once('exit', (code, signal) => r({ code, signal })));
     try {
-      execFileSync('wmctrl', ['-i', '-c', windowId(child.pid)]);
-      const result = await Promise.race([exited, sleep(30000).then(() => 'still running')]);
+      // The window manager acts on a close request only for a window it has
+      // taken in hand, which a loaded machine may not have done yet: ask again
+      // until the process ends.
+      const id = windowId(child.pid);
+      let result = 'still running';
+      for (let i = 0; i < 10 && result === 'still running'; i++) {
+        spawnSync('wmctrl', ['-i', '-c', id]);
+        result = await Promise.race([exited, sleep(3000).then(() => 'still running')]);
+      }
       assert.deepEqual(result, { code: 0, signal: null });
     } finally {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
@@ -218,6 +232,7 @@ describe('language without a locale', () => {
     try {
       const s = await Session.create(plain);
       try {
+        await s.started();
         assert.equal(await s.execute('return navigator.language;'), 'en-US');
       } finally {
         await s.close();
