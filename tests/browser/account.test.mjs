@@ -69,8 +69,7 @@ const form = (body) => new URLSearchParams(body);
 const openDialogs = (page) => page.$$eval('.dialog.modal-in', (ds) => ds.map((d) => [
   d.querySelector('.dialog-title')?.innerHTML ?? '', d.querySelector('.dialog-text')?.innerHTML ?? '']));
 async function answered(page, n) {
-  await page.waitForFunction(() => true);
-  for (let i = 0; i < 200 && !(page.sent.length >= n && page.sent.slice(0, n).every((s) => s.answer)); i++) {
+  for (const end = Date.now() + 60000; Date.now() < end && !(page.sent.length >= n && page.sent.slice(0, n).every((s) => s.answer));) {
     await new Promise((r) => setTimeout(r, 50));
   }
   assert.ok(page.sent.length >= n && page.sent.slice(0, n).every((s) => s.answer), `${n} answered requests: ${page.sent.map((s) => s.path)}`);
@@ -196,7 +195,8 @@ describe('sign-up', () => {
     const profile = page.sent[2].answer.data;
     const [welcome] = await openDialogs(page);
     assert.match(welcome[0], /^Welcome <b>Awa Ngono<\/b> to <b>Seconde A<\/b> in the <b>French Cameroun<\/b> Educational system\./);
-    await page.waitForFunction(() => localforage.getItem('userData').then((d) => d && d.assets_temp));
+    // The popup's close is timed once the new learner is stored.
+    await page.waitForFunction((k) => localforage.getItem('userData').then((d) => d && d._key === k && d.assets_temp), profile._key);
     await page.clock.runFor(1000);
     assert.equal(await page.locator('.popup-login.modal-in').count(), 0, 'the popup closes');
     const [data, users] = await readStore(page, 'userData', 'users');
@@ -388,9 +388,9 @@ describe('subject board and tutors', () => {
     const chip = page.locator('.popup-subjects.modal-in .absent-subject-container .topic-id').first();
     const entry = await chip.getAttribute('topic-id');
     await chip.click();
-    await page.locator('.dialog.modal-in .dialog-button', { hasText: 'OK' }).click();
     const n = page.sent.length;
-    await answered(page, n);
+    await page.locator('.dialog.modal-in .dialog-button', { hasText: 'OK' }).click();
+    await answered(page, n + 1);
     await page.waitForFunction((e) => localforage.getItem('userData').then((d) => JSON.parse(d.user.subjects).includes(e)), entry);
     const update = page.sent.find((s) => s.path === 'Misc/update_user_subjects');
     assert.deepEqual(JSON.parse(update.query.get('subjects')), [...before, entry]);
@@ -408,6 +408,7 @@ describe('subject board and tutors', () => {
     await page.$eval(`${sel} .pexo-badge`, (b) => b.click());
     await page.locator('.dialog.modal-in .dialog-button', { hasText: 'OK' }).click();
     await page.waitForFunction((s) => document.querySelector(`${s} .pexo-badge .badge.color-green`), sel);
+    await answered(page, page.sent.length);
     const sub = page.sent.find((s) => s.path.startsWith('Misc/teacher_subscription/'));
     assert.equal(sub.query.get('secret'), data.user.secret);
     assert.equal(sub.answer.status, 'success');

@@ -84,6 +84,8 @@ async function markNow(page, { now = false } = {}) {
   await page.locator(`${RESULTS}.modal-in`).waitFor();
   await page.clock.runFor(200);
   await page.waitForFunction(() => localforage.getItem('uquiz_count_5').then((n) => n != null));
+  // Every list the marking writes (scores, mock exams, student entries).
+  await page.evaluate(() => _pexo_quiz && _pexo_quiz.stored);
 }
 
 const scores = async (page) => (await readStore(page, 'uscore_status_5'))[0];

@@ -149,8 +149,11 @@ describe('language switching', () => {
       assert.equal(await page.textContent('.home-settings'), lookup, `language "${language}"`);
     }
     // A key the catalogue lacks gives nothing and logs the catalogue.
-    const logsCatalogue = async (m) => m.type() === 'log' && m.args().length === 1 &&
-      'home_settings' in ((await m.args()[0].jsonValue()) || {});
+    const logsCatalogue = async (m) => {
+      if (m.type() !== 'log' || m.args().length !== 1) return false;
+      const value = await m.args()[0].jsonValue().catch(() => null);
+      return !!value && typeof value === 'object' && 'home_settings' in value;
+    };
     const [message, result] = await Promise.all([
       page.waitForEvent('console', { predicate: logsCatalogue, timeout: 5000 }),
       page.evaluate(() => typeof _lang_switcher('no_such_key')),

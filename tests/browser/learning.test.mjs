@@ -14,11 +14,12 @@ async function open(record, route, dataName) {
   await settle(page);
   return page;
 }
-// Moves the paused clock on until `selector` is in the document (page
-// transitions and template loads run on timers).
+// Moves the paused clock on until `selector` is in the document: page
+// transitions run on timers, template loads in real time, so each step gives
+// the page half a second of real time before the clock moves on.
 async function until(page, selector) {
   for (let i = 0; i < 60; i++) {
-    if (await page.$(selector)) return;
+    if (await page.waitForSelector(selector, { state: 'attached', timeout: 500 }).catch(() => null)) return;
     await page.clock.runFor(250);
   }
   const pages = await page.evaluate(() => [...document.querySelectorAll('.page')].map((p) => `${p.dataset.name} ${p.className}`));

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { openApp } from '../lib/app.mjs';
 import { newPage } from '../lib/chromium.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -16,6 +17,10 @@ const SCRIPTS = [
 describe('start page', () => {
   test('loads its nine scripts in order and shows the home frame without errors', async () => {
     const page = await newPage(browser);
+    // An empty store: the app installs its classes and would start again 3 s
+    // later; the paused clock keeps this first page.
+    await page.clock.install({ time: new Date('2026-03-02T09:59:00').getTime() });
+    await page.clock.pauseAt(new Date('2026-03-02T10:00:00').getTime());
     const requested = [];
     page.on('request', (r) => { if (r.resourceType() === 'script') requested.push(new URL(r.url()).pathname.slice(1)); });
     await page.goto(server.url + '/', { waitUntil: 'load' });
@@ -59,10 +64,14 @@ describe('start page', () => {
   });
 
   test('the router loads a page template by its route', async () => {
-    const page = await newPage(browser);
-    await page.goto(server.url + '/', { waitUntil: 'load' });
+    // A paused clock, so that the first start's reload does not come in between.
+    const page = await openApp(browser, server, { clock: true });
     await page.evaluate(() => mainView.router.navigate('/settings/'));
-    await page.waitForSelector('.page[data-name="settings-page"].page-current');
+    for (let i = 0; i < 25 && !(await page.$('.page[data-name="settings-page"].page-current')); i++) {
+      await page.waitForSelector('.page[data-name="settings-page"].page-current', { timeout: 500 }).catch(() => null);
+      await page.clock.runFor(50);
+    }
+    await page.waitForSelector('.page[data-name="settings-page"].page-current', { timeout: 1000 });
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

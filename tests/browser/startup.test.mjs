@@ -33,9 +33,9 @@ describe('first start', () => {
     }
     await page.clock.runFor(2500);
     assert.equal(loads, 0, 'no reload before 3000 ms');
+    const reloaded = page.waitForEvent('load', { timeout: 90000 });
     await page.clock.runFor(1000);
-    for (let i = 0; i < 100 && loads === 0; i++) await new Promise((r) => setTimeout(r, 50));
-    await page.waitForLoadState('load');
+    await reloaded;
     assert.equal(loads, 1);
     const [users, current] = await readStore(page, 'users', 'userData');
     assert.deepEqual(users.map((u) => u.user.name), CLASS_NAMES);

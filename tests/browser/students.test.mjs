@@ -25,12 +25,14 @@ async function openHome(store = {}) {
 const dialogs = (page) => page.$$eval('.dialog.modal-in', (ds) => ds.map((d) => d.querySelector('.dialog-title').textContent));
 
 // The chooser opened by the person icon of the contacts button, once filled.
-async function openChooser(page) {
+// The page's own list holds the two fixed entries before the store is read,
+// so the wait is for the `students` of the learner's class as well.
+async function openChooser(page, students = 0) {
   await page.click('.page-current .pexo-contact-fab > a');
   await page.locator('#add-psuedo-user').waitFor({ state: 'visible' });
   await page.click('#add-psuedo-user');
   await page.locator(`${CHOOSER}.modal-in`).waitFor();
-  await page.waitForFunction((s) => document.querySelector(`${s} select`).options.length >= 2, CHOOSER);
+  await page.waitForFunction(([s, n]) => document.querySelector(`${s} select`).options.length === n + 2, [CHOOSER, students]);
 }
 
 // The chooser's list: the options' texts and values, and the selected value.
@@ -87,7 +89,7 @@ describe('student chooser', () => {
 
   test('offers only the students of the current class; confirming needs a choice', async () => {
     const page = await openHome({ psuedo_users: MIXED });
-    await openChooser(page);
+    await openChooser(page, 3);
     assert.deepEqual(await chooserList(page), {
       options: [['Choose Student', ''], ['Paul', '2'], ['', '3'], ['A & <b>', '4'], ['Add Student', 'add-student']],
       selected: '',
@@ -107,7 +109,7 @@ describe('student chooser', () => {
   test('confirming a student stores it and starts again greeting them', async () => {
     const page = await openHome({ psuedo_users: MIXED });
     assert.equal(await page.textContent('.intro-stats .username'), 'Anonymous');
-    await openChooser(page);
+    await openChooser(page, 3);
     await page.selectOption(`${CHOOSER} select`, '2');
     await page.click(`${CHOOSER} #add-psuedo-user-btn`);
     await page.waitForFunction(() => document.querySelector('.dialog.modal-in'));
@@ -120,7 +122,7 @@ describe('student chooser', () => {
     // The start page runs again and greets from the store; the clock moves on
     // while it does, as it would for the learner.
     const greeted = () => page.textContent('.intro-stats .username').catch(() => '');
-    for (let i = 0; i < 150 && (await greeted()) !== 'Paul'; i++) {
+    for (const end = Date.now() + 60000; Date.now() < end && (await greeted()) !== 'Paul';) {
       await page.clock.runFor(100);
       await new Promise((r) => setTimeout(r, 100));
     }

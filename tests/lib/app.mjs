@@ -35,6 +35,13 @@ export async function openApp(browser, server, options = {}) {
   if (store) await seedStore(page, server, store);
   await page.goto(server.url + path, { waitUntil: 'load' });
   if (waitFor) await page.waitForFunction(waitFor);
+  // Start-up schedules its timers (the page loader's close among them) only
+  // once it has read the learner from the store; a test that moved a paused
+  // clock before that would leave them waiting for a tick that never comes.
+  // The learner's name in the navigation bar is drawn after that read.
+  if (clock !== undefined && clock !== false && store?.userData?.assets_temp && path === '/') {
+    await page.waitForFunction(() => document.querySelector('.username-menu')?.textContent === 'Pexo Zizurez', null, { timeout: 60000 });
+  }
   return page;
 }
 
