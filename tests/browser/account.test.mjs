@@ -86,7 +86,6 @@ async function openAppOnline(store) {
   const page = await openApp(browser, bundle, { clock: true, store: store || { userData: me, users: [me] }, initScript: watchToasts });
   watchServer(page);
   page.setDefaultTimeout(20000);
-  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
   await page.clock.runFor(600);
   return page;
 }

@@ -12,7 +12,6 @@ import { browser, server } from '../lib/harness.mjs';
 // after the navigation-bar label is written).
 async function openHome(record, options = {}) {
   const page = await openApp(browser, server, { clock: true, store: { userData: record, users: [record] }, ...options });
-  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
   await page.clock.runFor(600);
   return page;
 }

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openPageAt } from '../lib/app.mjs';
+import { openPageAt, until } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -13,17 +13,6 @@ async function open(record, route, dataName) {
   const page = await openPageAt(browser, server, { userData: record, users: [record] }, route, dataName);
   await settle(page);
   return page;
-}
-// Moves the paused clock on until `selector` is in the document: page
-// transitions run on timers, template loads in real time, so each step gives
-// the page half a second of real time before the clock moves on.
-async function until(page, selector) {
-  for (let i = 0; i < 60; i++) {
-    if (await page.waitForSelector(selector, { state: 'attached', timeout: 500 }).catch(() => null)) return;
-    await page.clock.runFor(250);
-  }
-  const pages = await page.evaluate(() => [...document.querySelectorAll('.page')].map((p) => `${p.dataset.name} ${p.className}`));
-  throw new Error(`${selector} never appeared; pages: ${pages.join(' | ')}`);
 }
 async function settle(page) {
   await page.clock.runFor(2100);

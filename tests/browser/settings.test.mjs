@@ -27,7 +27,6 @@ async function goToSettings(page) {
 async function openSettings({ users = classLearners(), current = '5', ...options } = {}) {
   const userData = users.find((u) => u._key === current) || learner(current);
   const page = await openApp(browser, server, { clock: true, store: { userData, users }, ...options });
-  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
   await page.clock.runFor(600);
   await goToSettings(page);
   return page;

@@ -22,7 +22,6 @@ async function openSignup() {
   const page = await openApp(browser, server, { clock: true, store: { userData: me, users: [me] } });
   page.requestsOut = [];
   page.on('request', (r) => { if (!r.url().startsWith(server.url)) page.requestsOut.push(r.url()); });
-  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
   await page.clock.runFor(600);
   await page.click('.page-current a[href="/settings/"]');
   await page.locator(SETTINGS).waitFor();

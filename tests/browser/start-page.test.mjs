@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp } from '../lib/app.mjs';
+import { openApp, until } from '../lib/app.mjs';
 import { newPage } from '../lib/chromium.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -67,11 +67,8 @@ describe('start page', () => {
     // A paused clock, so that the first start's reload does not come in between.
     const page = await openApp(browser, server, { clock: true });
     await page.evaluate(() => mainView.router.navigate('/settings/'));
-    for (let i = 0; i < 25 && !(await page.$('.page[data-name="settings-page"].page-current')); i++) {
-      await page.waitForSelector('.page[data-name="settings-page"].page-current', { timeout: 500 }).catch(() => null);
-      await page.clock.runFor(50);
-    }
-    await page.waitForSelector('.page[data-name="settings-page"].page-current', { timeout: 1000 });
+    // Well before the reload's 3 s, whatever the machine's speed.
+    await until(page, '.page[data-name="settings-page"].page-current', { step: 50, steps: 25 });
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

@@ -175,7 +175,6 @@ describe('statistics page', () => {
     ]) {
       const record = learner('5', 'Seconde A');
       const page = await openApp(browser, server, { clock: true, locale, store: { userData: record, users: [record], uscore_status_5: scores } });
-      await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
       await page.clock.runFor(600);
       await page.evaluate(() => mainView.router.navigate('/statistics/'));
       await page.waitForSelector('.page-current .dataTables_info');

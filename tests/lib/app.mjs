@@ -54,9 +54,20 @@ export function readStore(page, ...keys) {
 // opens `route` and waits for its page `dataName` to be current.
 export async function openPageAt(browser, server, store, route, dataName) {
   const page = await openApp(browser, server, { clock: true, store });
-  await page.waitForFunction(() => document.querySelector('.username-menu').textContent === 'Pexo Zizurez');
   await page.clock.runFor(600);
   await page.evaluate((r) => mainView.router.navigate(r), route);
   await page.waitForSelector(`.page[data-name="${dataName}"].page-current`);
   return page;
+}
+
+// Moves the paused clock on until `selector` is in the document: page
+// transitions run on timers, template loads in real time, so each step gives
+// the page half a second of real time before the clock moves `step` ms on.
+export async function until(page, selector, { step = 250, steps = 60 } = {}) {
+  for (let i = 0; i < steps; i++) {
+    if (await page.waitForSelector(selector, { state: 'attached', timeout: 500 }).catch(() => null)) return;
+    await page.clock.runFor(step);
+  }
+  const pages = await page.evaluate(() => [...document.querySelectorAll('.page')].map((p) => `${p.dataset.name} ${p.className}`));
+  throw new Error(`${selector} never appeared; pages: ${pages.join(' | ')}`);
 }

@@ -222,7 +222,7 @@ struct Merge {
     json merged;            // the server's list plus the records new to it
     std::size_t fresh = 0;  // sent records the server did not hold
     std::size_t known = 0;  // sent records it held already
-    bool server_had_more = false;  // the merged list holds records that were not sent
+    bool holds_unsent = false;  // the merged list holds records that were not sent
 };
 
 Merge merge_lists(const json& server, const json& sent, const std::function<std::string(const json&)>& identity) {
@@ -241,7 +241,7 @@ Merge merge_lists(const json& server, const json& sent, const std::function<std:
             m.merged.push_back(r);
         }
     }
-    m.server_had_more = m.merged.size() > seen.size();
+    m.holds_unsent = m.merged.size() > seen.size();
     // Oldest first, as the app keeps its lists; a record whose moment is not
     // a whole number keeps its place after those that have one.
     const auto moment = [](const json& r) {
@@ -404,7 +404,7 @@ Response backup_scores(Database& db, const Request& r) {
     const json server = load_list(db, learner.id, "scores");
     Merge m = merge_lists(server, sent, score_identity);
     if (m.fresh > 0) save_list(db, learner.id, "scores", m.merged);
-    if (m.server_had_more) return ok({{"status", "self_update"}, {"db", std::move(m.merged)}});
+    if (m.holds_unsent) return ok({{"status", "self_update"}, {"db", std::move(m.merged)}});
     return ok({{"status", "updated"}});
 }
 
@@ -415,7 +415,7 @@ Response backup_mock(Database& db, const Request& r, const std::string& kind) {
     const json server = load_list(db, learner.id, kind);
     Merge m = merge_lists(server, sent, mock_identity);
     if (m.fresh > 0) save_list(db, learner.id, kind, m.merged);
-    if (m.server_had_more) return ok({{"status", "self_update"}, {"db", std::move(m.merged)}});
+    if (m.holds_unsent) return ok({{"status", "self_update"}, {"db", std::move(m.merged)}});
     if (m.fresh == 0) return ok({{"status", "taken"}});
     if (m.known == 0) return ok({{"message", "success"}, {"status", "updated"}});
     return ok({{"status", "updated"}});
