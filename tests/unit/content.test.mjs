@@ -10,7 +10,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
-import { buildStudents, countTable, loadContent, renderDbJs, runGenerators, validateContent } from '../../tools/content/lib.mjs';
+import { GENERATORS, buildStudents, countTable, loadContent, renderDbJs, runGenerators, validateContent } from '../../tools/content/lib/index.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const CONTENT = path.join(ROOT, 'content');
@@ -540,4 +540,33 @@ test('a generated answer key that the independent check disagrees with is refuse
   const { errors } = validateContent(content);
   assert.deepEqual(errors.filter((e) => /independent check/.test(e)).length, 1, errors.join('\n'));
   assert.match(errors.find((e) => /independent check/.test(e)), /generators\/sums\.mjs: .*question 499002: choice a is "19" but the independent check gives "18"/);
+});
+
+test('every generator module of the subject folders is shipped once, under a name that gives its classes', () => {
+  const dir = path.join(ROOT, 'tools/content/generators');
+  const onDisk = fs.readdirSync(dir, { withFileTypes: true })
+    .filter((d) => d.isDirectory() && d.name !== 'kit')
+    .flatMap((d) => fs.readdirSync(path.join(dir, d.name)).filter((f) => f.endsWith('.mjs') && !f.startsWith('_')).map((f) => `generators/${d.name}/${f}`))
+    .sort();
+  assert.deepEqual(GENERATORS.map((g) => g.name).sort(), onDisk);
+  // <subject>/[<theme>-]<class keys>.mjs, where a run of three or more keys is written "fA-to-fB".
+  const served = (t) => (t.classes ?? [Number(t.class.slice(1))]).map(Number);
+  const keysOf = (nums) => {
+    const sorted = [...new Set(nums)].sort((a, b) => a - b);
+    const parts = [];
+    for (let i = 0; i < sorted.length;) {
+      let j = i;
+      while (j + 1 < sorted.length && sorted[j + 1] === sorted[j] + 1) j++;
+      if (j - i >= 2) parts.push(`f${sorted[i]}-to-f${sorted[j]}`);
+      else for (let k = i; k <= j; k++) parts.push(`f${sorted[k]}`);
+      i = j + 1;
+    }
+    return parts.join('-');
+  };
+  for (const { name, module: m } of GENERATORS) {
+    const [, folder, base] = /^generators\/([a-z]+)\/(.+)\.mjs$/.exec(name);
+    assert.equal(folder, m.subject.toLowerCase(), name);
+    const keys = keysOf(m.topics().flatMap(served));
+    assert.ok(base === keys || base.endsWith(`-${keys}`), `${name}: serves ${keys}`);
+  }
 });

@@ -13,7 +13,7 @@
 
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { ContentError, countTable, writeDb } from './lib.mjs';
+import { ContentError, countTable, writeDb } from './lib/index.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const usage = 'usage: node tools/content/build-db.mjs --out <path/to/db.js> [--content <content folder>] [--require-targets] [--no-compressed-size]';

@@ -1,0 +1,152 @@
+// SVT Première A (programme allégé): nutrition, santé, reproduction,
+// environnement. Reviewed fact tables and hand-written questions (choice a is the key).
+import { facts } from './_engine.mjs';
+import { MALADIES, du, cause, pronoun, sameWay } from './_sante.mjs';
+
+export const subject = 'SVT';
+const Q = (question, answers, explanation) => ({ question, answers, explanation });
+
+export function topics() {
+  return [
+    {
+      class: 'f6', file: 'nutrition-l-alimentation-equilibree', id: 6001, topic: "Nutrition: L'alimentation équilibrée",
+      questions: [
+        ...facts(601, [
+          { a: 'le manioc', g: 'les aliments énergétiques (riches en glucides)' },
+          { a: 'le riz', g: 'les aliments énergétiques (riches en glucides)' },
+          { a: 'l\'huile de palme', g: 'les matières grasses (riches en lipides)' },
+          { a: 'le poisson', g: 'les aliments bâtisseurs (riches en protéines)' },
+          { a: 'l\'œuf', g: 'les aliments bâtisseurs (riches en protéines)' },
+          { a: 'la mangue', g: 'les aliments protecteurs (riches en vitamines)' },
+          { a: 'les feuilles de ndolè', g: 'les aliments protecteurs (riches en vitamines)' },
+        ], [{ q: (r) => `À quel groupe d'aliments appartient ${r.a} ?`.replace('appartient les feuilles', 'appartiennent les feuilles'), key: 'g', note: () => 'Un repas équilibré associe des aliments de chaque groupe.' }]),
+        Q('Qu\'est-ce qu\'une alimentation équilibrée ?', ['Une alimentation variée qui couvre tous les besoins de l\'organisme sans excès', 'Une alimentation composée d\'un seul aliment', 'Manger le plus possible', 'Ne manger que de la viande'], 'Elle associe aliments énergétiques, bâtisseurs et protecteurs, et de l\'eau.'),
+        Q('Combien de repas par jour conseille-t-on, dont un petit-déjeuner ?', ['Trois repas réguliers', 'Un seul repas le soir', 'Dix petits repas sucrés', 'Aucun repas fixe'], 'Le petit-déjeuner fournit l\'énergie de la matinée de classe.'),
+        Q('Pourquoi faut-il limiter les boissons sucrées ?', ['Elles favorisent l\'obésité, le diabète et les caries', 'Elles manquent de sucre', 'Elles contiennent trop de protéines', 'Elles remplacent les légumes'], 'L\'eau reste la meilleure boisson.'),
+        Q('Quelle quantité d\'eau un adolescent doit-il boire environ chaque jour ?', ['Environ 1,5 litre, davantage par forte chaleur', 'Environ 1 verre', 'Environ 10 litres', 'Aucune, les aliments suffisent'], 'L\'organisme perd de l\'eau par l\'urine, la sueur et la respiration.'),
+        Q('Pourquoi le sel iodé est-il recommandé ?', ['Il prévient le goitre et des troubles du développement dus au manque d\'iode', 'Il donne des vitamines', 'Il fait maigrir', 'Il remplace les protéines'], 'L\'iode est nécessaire à la glande thyroïde.'),
+        Q('Quelle maladie due à un manque de protéines touche surtout les jeunes enfants après le sevrage ?', ['Le kwashiorkor', 'Le scorbut', 'Le goitre', 'Le rachitisme'], 'L\'enfant présente des œdèmes et des cheveux décolorés.'),
+        Q('Quelle règle d\'hygiène alimentaire limite les intoxications ?', ['Bien cuire les aliments et les conserver à l\'abri des mouches', 'Garder les restes plusieurs jours au soleil', 'Boire l\'eau des caniveaux', 'Manger avec les mains sales'], 'Les microbes se multiplient vite dans les aliments laissés à la chaleur.'),
+        Q('Quels aliments apportent surtout des fibres, utiles au transit intestinal ?', ['Les légumes, les fruits et les céréales complètes', 'Le sucre et les sodas', 'L\'huile et le beurre', 'Le sel'], 'Les fibres préviennent la constipation.'),
+        Q('Pourquoi l\'excès de graisses et de sucres est-il dangereux ?', ['Il favorise l\'obésité et les maladies du cœur', 'Il provoque le kwashiorkor', 'Il provoque le scorbut', 'Il empêche de grandir'], 'Ces maladies progressent aussi dans les villes africaines.'),
+        Q('Quel aliment est recommandé comme seul aliment du nourrisson jusqu\'à 6 mois ?', ['Le lait maternel', 'La bouillie de maïs', 'Le jus de fruit', 'L\'eau sucrée'], 'Il apporte aussi des anticorps qui protègent le bébé.'),
+      ],
+    },
+    {
+      class: 'f6', file: 'sante-les-maladies-infectieuses-courantes', id: 6002, topic: 'Santé: Les maladies infectieuses courantes',
+      questions: [
+        ...facts(602, MALADIES, [
+          { q: (r) => `Quel type de microbe est responsable ${du(r.m)} ?`, key: 'type', note: cause },
+          { q: (r) => `Comment ${r.m} se transmet-${pronoun(r.m)} ?`, key: 't', alsoRight: sameWay, note: cause },
+        ]),
+        Q('Pourquoi les antibiotiques ne soignent-ils pas la rougeole ?', ['Elle est due à un virus, sur lequel les antibiotiques n\'agissent pas', 'Elle est due à un champignon', 'Les antibiotiques sont interdits chez l\'enfant', 'La rougeole guérit toujours seule en un jour'], 'Les antibiotiques agissent sur les bactéries.'),
+        Q('Quel signe doit faire consulter rapidement pour une tuberculose ?', ['Une toux qui dure plus de deux semaines', 'Un éternuement', 'Une petite coupure', 'Un mal de dents'], 'Le traitement dure plusieurs mois et doit être suivi jusqu\'au bout.'),
+        Q('Quelle mesure simple limite la transmission des maladies par la toux ?', ['Tousser dans son coude ou dans un mouchoir', 'Tousser dans ses mains puis serrer des mains', 'Cracher par terre', 'Partager son verre'], 'Les gouttelettes émises transportent les microbes.'),
+      ],
+    },
+    {
+      class: 'f6', file: 'sante-tabac-alcool-et-drogues', id: 6003, topic: 'Santé: Tabac, alcool et drogues',
+      questions: [
+        Q('Quelle substance du tabac provoque la dépendance ?', ['La nicotine', 'Le goudron', 'Le monoxyde de carbone', 'L\'eau'], 'Le goudron est cancérigène et le monoxyde de carbone prend la place du dioxygène sur l\'hémoglobine.'),
+        Q('Quel cancer est le plus fortement lié au tabagisme ?', ['Le cancer du poumon', 'Le cancer de la peau dû au soleil', 'La leucémie du nourrisson', 'Le cancer des os des jambes'], 'Le tabac favorise aussi les cancers de la bouche, de la gorge et de la vessie.'),
+        Q('Qu\'est-ce que le tabagisme passif ?', ['Le fait de respirer la fumée des autres fumeurs', 'Le fait de fumer peu', 'Le fait d\'arrêter de fumer', 'Le fait de vendre du tabac'], 'Il est particulièrement dangereux pour les enfants et les femmes enceintes.'),
+        Q('Quel organe est surtout abîmé par une consommation excessive et prolongée d\'alcool ?', ['Le foie', 'Les dents', 'Les oreilles', 'Les ongles'], 'L\'alcool peut provoquer une cirrhose.'),
+        Q('Pourquoi l\'alcool au volant est-il dangereux ?', ['Il ralentit les réflexes et diminue la vigilance', 'Il améliore la vue', 'Il rend plus prudent', 'Il n\'a aucun effet sur la conduite'], 'Il est une cause importante d\'accidents de la route.'),
+        Q('Quelle drogue, tirée d\'une plante, est la plus consommée illégalement par les jeunes ?', ['Le cannabis', 'La caféine', 'Le thé', 'La vitamine C'], 'Il altère la mémoire, la concentration et peut déclencher des troubles psychiques.'),
+        Q('Qu\'appelle-t-on la dépendance ?', ['Le besoin incontrôlable de consommer une substance malgré ses dangers', 'Le fait d\'aimer un aliment', 'La guérison d\'une maladie', 'Le fait de prendre un médicament prescrit une fois'], 'L\'arrêt provoque un état de manque.'),
+        Q('Pourquoi une femme enceinte ne doit-elle pas consommer d\'alcool ?', ['L\'alcool traverse le placenta et peut provoquer des malformations du fœtus', 'L\'alcool protège le fœtus', 'L\'alcool augmente le poids du bébé de façon saine', 'L\'alcool reste dans l\'estomac de la mère'], 'On parle de syndrome d\'alcoolisation fœtale.'),
+        Q('Quelle attitude aide à résister à la pression des camarades qui proposent une drogue ?', ['Savoir dire non et en parler à un adulte de confiance', 'Essayer « juste une fois »', 'Acheter pour faire plaisir', 'Garder le secret absolu'], 'La première consommation est souvent liée à l\'influence du groupe.'),
+        Q('Quel gaz toxique de la fumée de cigarette diminue le transport du dioxygène par le sang ?', ['Le monoxyde de carbone', 'Le dioxygène', 'Le diazote', 'La vapeur d\'eau'], 'Il se fixe sur l\'hémoglobine plus fortement que le dioxygène.'),
+        Q('Quel est l\'effet des boissons énergisantes très riches en caféine consommées en excès ?', ['Troubles du sommeil, palpitations et nervosité', 'Amélioration durable de la mémoire', 'Guérison du paludisme', 'Aucun effet'], 'Elles ne remplacent ni le sommeil ni une bonne alimentation.'),
+        Q('Pourquoi l\'usage de drogues injectables augmente-t-il le risque de VIH et d\'hépatites ?', ['Le partage des seringues transmet les virus par le sang', 'Les drogues contiennent ces virus', 'Les drogues affaiblissent les os', 'Les seringues neuves sont contaminées'], 'Le sang d\'une personne infectée reste dans la seringue.'),
+        Q('Quelle substance de la fumée de tabac est la principale cause de cancer ?', ['Les goudrons', 'La nicotine seule', 'L\'oxygène', 'La vapeur d\'eau'], 'La nicotine, elle, crée surtout la dépendance.'),
+        Q('Quelle conséquence sociale la consommation de drogues peut-elle avoir chez un élève ?', ['L\'échec scolaire, la violence et les problèmes avec la justice', 'De meilleures notes', 'Une meilleure santé', 'Plus d\'amis fidèles'], 'La drogue coûte cher et pousse parfois au vol.'),
+      ],
+    },
+    {
+      class: 'f6', file: 'reproduction-les-organes-reproducteurs-et-la-fecondation', id: 6004, topic: 'Reproduction: Les organes reproducteurs et la fécondation',
+      questions: [
+        Q('Quel organe masculin produit les spermatozoïdes ?', ['Le testicule', 'La prostate', 'La vessie', 'Le pénis'], 'La production commence à la puberté.'),
+        Q('Quel organe féminin produit les ovules ?', ['L\'ovaire', 'L\'utérus', 'Le vagin', 'La vessie'], 'Chaque mois, en général, un ovule est libéré.'),
+        Q('Où a lieu la fécondation chez la femme ?', ['Dans une trompe', 'Dans le vagin', 'Dans l\'ovaire', 'Dans la vessie'], 'La cellule-œuf descend ensuite vers l\'utérus.'),
+        Q('Comment appelle-t-on la rencontre et la fusion d\'un spermatozoïde et d\'un ovule ?', ['La fécondation', 'L\'ovulation', 'La nidation', 'La menstruation'], 'Elle donne une cellule-œuf.'),
+        Q('Combien de spermatozoïdes fécondent normalement un ovule ?', ['Un seul', 'Deux', 'Des milliers', 'Aucun'], 'Après l\'entrée d\'un spermatozoïde, l\'ovule devient impénétrable aux autres.'),
+        Q('Quel organe accueille l\'embryon pendant la grossesse ?', ['L\'utérus', 'L\'ovaire', 'La trompe', 'Le vagin'], 'L\'embryon s\'implante dans sa muqueuse.'),
+        Q('À partir de quel moment une fille peut-elle être enceinte ?', ['Dès qu\'elle a des ovulations, c\'est-à-dire dès la puberté', 'Seulement après 18 ans', 'Seulement après le mariage', 'Seulement après 25 ans'], 'Une grossesse précoce comporte des risques pour la mère et l\'enfant.'),
+        Q('Combien de temps environ un ovule peut-il être fécondé après l\'ovulation ?', ['Environ 24 heures', 'Environ un mois', 'Environ une heure', 'Environ une semaine'], 'Les spermatozoïdes, eux, survivent quelques jours dans les voies génitales.'),
+        Q('Que contient le sperme ?', ['Des spermatozoïdes et un liquide nutritif', 'Des ovules', 'De l\'urine', 'Du sang uniquement'], 'Le liquide est produit par les vésicules séminales et la prostate.'),
+        Q('Quel sexe aura l\'enfant si l\'ovule est fécondé par un spermatozoïde portant un chromosome Y ?', ['Un garçon', 'Une fille', 'Cela dépend de la mère', 'Cela dépend de l\'alimentation'], 'La cellule-œuf sera XY.'),
+        Q('Quelle est la durée moyenne d\'un cycle menstruel ?', ['Environ 28 jours', 'Environ 7 jours', 'Environ 3 mois', 'Environ 1 an'], 'Elle varie d\'une femme à l\'autre et d\'un cycle à l\'autre.'),
+        Q('Quelle hormone est produite par les testicules ?', ['La testostérone', 'La progestérone', 'Les œstrogènes', 'L\'insuline'], 'Elle est responsable des caractères masculins.'),
+        Q('Quel est le nom de la cellule issue de la fécondation ?', ['La cellule-œuf (zygote)', 'Le spermatozoïde', 'Le follicule', 'Le placenta'], 'Elle se divise pour former l\'embryon.'),
+        Q('Quel organe se forme pendant la grossesse pour nourrir le fœtus ?', ['Le placenta', 'L\'ovaire', 'La trompe', 'La prostate'], 'Il est expulsé après la naissance.'),
+      ],
+    },
+    {
+      class: 'f6', file: 'environnement-ressources-naturelles-et-developpement-durable', id: 6005, topic: 'Environnement: Ressources naturelles et développement durable',
+      questions: [
+        Q('Laquelle de ces ressources est renouvelable ?', ['L\'énergie solaire', 'Le pétrole', 'Le charbon', 'Le gaz naturel'], 'Le pétrole, le charbon et le gaz mettent des millions d\'années à se former.'),
+        Q('Laquelle de ces ressources n\'est pas renouvelable à l\'échelle humaine ?', ['Le pétrole', 'Le vent', 'L\'eau des rivières', 'La lumière du soleil'], 'Ses réserves s\'épuisent.'),
+        Q('Pourquoi la forêt est-elle une ressource à gérer avec prudence ?', ['Elle se renouvelle lentement et abrite une grande biodiversité', 'Elle repousse en une semaine', 'Elle n\'a aucune utilité', 'Elle produit du pétrole'], 'Une exploitation durable prévoit le reboisement.'),
+        Q('Quelle énergie produisent les barrages hydroélectriques comme ceux d\'Edéa et de Song Loulou ?', ['De l\'électricité à partir de la force de l\'eau', 'Du pétrole', 'Du charbon', 'Du gaz'], 'C\'est une énergie renouvelable.'),
+        Q('Quel est l\'intérêt des foyers améliorés pour la cuisson ?', ['Ils consomment moins de bois', 'Ils produisent plus de fumée', 'Ils cuisent plus lentement', 'Ils utilisent du pétrole'], 'Ils réduisent la coupe de bois et la fumée respirée.'),
+        Q('Que signifie « recycler » un déchet ?', ['Le transformer pour fabriquer un nouvel objet', 'Le jeter dans la rivière', 'Le brûler en plein air', 'L\'enterrer sans tri'], 'Le recyclage économise les matières premières.'),
+        Q('Quel est l\'effet de la surpêche ?', ['Elle épuise les populations de poissons', 'Elle augmente le nombre de poissons', 'Elle nettoie la mer', 'Elle n\'a aucun effet'], 'Les poissons n\'ont plus le temps de se reproduire.'),
+        Q('Quelle pratique agricole épuise rapidement le sol ?', ['Cultiver toujours la même plante sans repos ni apport', 'Pratiquer la jachère', 'Associer des légumineuses aux céréales', 'Apporter du compost'], 'La monoculture sans apport appauvrit le sol en éléments minéraux.'),
+        Q('Pourquoi faut-il économiser l\'eau potable ?', ['Sa production coûte cher et elle peut manquer, surtout en saison sèche', 'Elle est illimitée', 'Elle n\'est pas utile', 'Elle se fabrique sans effort'], 'Une fuite peut perdre beaucoup d\'eau chaque jour.'),
+        Q('Qu\'est-ce que le développement durable ?', ['Satisfaire les besoins actuels sans compromettre ceux des générations futures', 'Produire toujours plus sans limite', 'Arrêter toute activité économique', 'Exploiter au maximum la nature'], 'Il concilie économie, société et environnement.'),
+        Q('Quelle source d\'énergie, abondante au Nord du Cameroun, est particulièrement adaptée aux villages isolés ?', ['L\'énergie solaire', 'Le charbon', 'L\'énergie nucléaire', 'Le pétrole importé'], 'L\'ensoleillement y est fort une grande partie de l\'année.'),
+        Q('Pourquoi le braconnage est-il interdit ?', ['Il menace des espèces animales de disparition', 'Il protège les animaux', 'Il enrichit le sol', 'Il favorise la biodiversité'], 'Les espèces protégées sont fixées par la loi.'),
+      ],
+    },
+    {
+      class: 'f6', file: 'sante-les-ist-et-le-vih-sida', id: 6006, topic: 'Santé: Les IST et le VIH/SIDA',
+      questions: [
+        Q('Que signifie IST ?', ['Infection sexuellement transmissible', 'Infection de la surface de la tête', 'Intoxication sanguine totale', 'Inflammation simple du thorax'], 'Elles se transmettent surtout lors des rapports sexuels.'),
+        Q('Quelle IST, due à une bactérie, provoque chez l\'homme un écoulement de pus par le pénis ?', ['La gonococcie (blennorragie)', 'Le paludisme', 'La rougeole', 'Le tétanos'], 'Elle se soigne par des antibiotiques prescrits par un médecin.'),
+        Q('Quelle IST se manifeste d\'abord par une petite plaie indolore (chancre) sur les organes génitaux ?', ['La syphilis', 'La grippe', 'Le choléra', 'La tuberculose'], 'Non traitée, elle peut atteindre le cœur et le cerveau.'),
+        Q('Quel est le meilleur moyen de protection contre les IST lors d\'un rapport sexuel ?', ['Le préservatif', 'La pilule', 'Une douche après le rapport', 'Un antibiotique avant le rapport'], 'La pilule protège de la grossesse, pas des IST.'),
+        Q('Une personne infectée par le VIH peut-elle paraître en bonne santé ?', ['Oui, pendant des années', 'Non, jamais', 'Non, elle maigrit toujours dès le premier jour', 'Seulement si elle est vaccinée'], 'Seul un test de dépistage permet de le savoir.'),
+        Q('Lequel de ces gestes ne transmet pas le VIH ?', ['Manger dans le même plat', 'Partager une seringue', 'Un rapport sexuel non protégé', 'Une transfusion de sang non contrôlé'], 'Le virus ne se transmet pas par la salive, la sueur ou les objets du quotidien.'),
+        Q('Que signifie être séronégatif au VIH ?', ['Le test ne montre pas d\'anticorps contre le VIH', 'La personne a le SIDA', 'La personne est vaccinée', 'La personne est immunisée à vie'], 'Un test fait trop tôt après un risque doit être refait plus tard.'),
+        Q('Quel est le danger des IST non soignées chez la femme ?', ['Elles peuvent rendre stérile', 'Elles rendent plus fertile', 'Elles protègent du VIH', 'Elles n\'ont aucune conséquence'], 'Elles peuvent boucher les trompes.'),
+        Q('Pourquoi une IST augmente-t-elle le risque d\'attraper le VIH ?', ['Les lésions des muqueuses facilitent l\'entrée du virus', 'Elle tue le VIH', 'Elle renforce les défenses', 'Elle n\'a aucun lien'], 'Il faut donc soigner rapidement toute IST.'),
+        Q('Quelle attitude adopter face à un signe anormal au niveau des organes génitaux ?', ['Consulter un centre de santé et informer son ou ses partenaires', 'Attendre que cela passe seul', 'Acheter des médicaments au marché', 'Cacher le problème'], 'Le partenaire doit aussi être traité pour éviter la réinfection.'),
+        Q('Quelles cellules de défense le VIH détruit-il ?', ['Les lymphocytes T4', 'Les globules rouges', 'Les cellules de la peau', 'Les neurones du cerveau'], 'L\'organisme ne peut plus se défendre contre les infections.'),
+        Q('Quel traitement permet à une personne vivant avec le VIH de vivre longtemps ?', ['Les antirétroviraux pris tous les jours', 'Les antibiotiques pendant une semaine', 'Un vaccin', 'Des plantes achetées au marché'], 'Ils empêchent le virus de se multiplier mais ne l\'éliminent pas.'),
+      ],
+    },
+    {
+      class: 'f6', file: 'sante-hygiene-corporelle-et-premiers-secours', id: 6007, topic: 'Santé: Hygiène corporelle et premiers secours',
+      questions: [
+        Q('Pourquoi faut-il se brosser les dents après les repas ?', ['Pour éliminer la plaque dentaire et prévenir les caries', 'Pour blanchir les gencives', 'Pour digérer plus vite', 'Pour éviter le paludisme'], 'Les bactéries de la plaque transforment les sucres en acides qui attaquent l\'émail.'),
+        Q('Quel est le premier geste face à une brûlure légère ?', ['Refroidir la brûlure sous l\'eau fraîche pendant plusieurs minutes', 'Mettre de l\'huile', 'Percer les cloques', 'Mettre du dentifrice'], 'Il limite l\'extension de la brûlure.'),
+        Q('Que faire face à une personne qui saigne abondamment d\'une plaie ?', ['Comprimer fortement la plaie avec un linge propre et appeler les secours', 'Laver la plaie avec de la terre', 'Lui donner à boire de l\'alcool', 'Attendre sans rien faire'], 'La compression arrête la plupart des hémorragies.'),
+        Q('Pourquoi faut-il nettoyer et désinfecter une petite plaie ?', ['Pour éviter l\'infection par des microbes, dont le tétanos', 'Pour qu\'elle saigne plus', 'Pour l\'agrandir', 'Pour la cacher'], 'La vaccination antitétanique doit être à jour.'),
+        Q('Dans quelle position place-t-on une personne inconsciente qui respire ?', ['En position latérale de sécurité', 'Assise sur une chaise', 'Debout', 'Sur le ventre, la tête dans un coussin'], 'Cette position évite qu\'elle s\'étouffe avec sa langue ou ses vomissements.'),
+        Q('Pourquoi faut-il porter des sous-vêtements propres et secs ?', ['Pour éviter les mauvaises odeurs et les infections de la peau', 'Pour grandir plus vite', 'Pour éviter le paludisme', 'Pour mieux digérer'], 'L\'humidité favorise la multiplication des champignons.'),
+        Q('Quel geste limite la transmission des microbes par les mains ?', ['Le lavage au savon, surtout avant de manger et après les toilettes', 'Se rincer les mains sans savon une fois par semaine', 'S\'essuyer les mains sur ses vêtements', 'Porter des bagues'], 'Le savon décroche les microbes de la peau.'),
+        Q('Que faire en cas de piqûre de serpent ?', ['Garder la victime au calme, immobiliser le membre et l\'amener vite dans un centre de santé', 'Inciser la plaie et la sucer', 'Faire courir la victime', 'Donner de l\'alcool'], 'Le traitement spécifique est le sérum antivenimeux.'),
+        Q('Pourquoi ne faut-il pas partager sa brosse à dents ou son rasoir ?', ['Ils peuvent transmettre des microbes par le sang ou la salive', 'Ils s\'usent plus vite', 'Ils changent de couleur', 'C\'est seulement une question de politesse'], 'Des gencives ou une peau qui saignent laissent passer des virus.'),
+        Q('Quel est le bon réflexe face à une forte fièvre chez un jeune enfant ?', ['Le découvrir, le faire boire et consulter rapidement un centre de santé', 'Le couvrir de plusieurs couvertures', 'Attendre plusieurs jours', 'Lui donner un médicament d\'adulte'], 'Au Cameroun, une fièvre de l\'enfant peut être un paludisme grave.'),
+      ],
+    },
+    {
+      class: 'f6', file: 'environnement-les-pollutions-et-la-sante', id: 6008, topic: 'Environnement: Les pollutions et la santé',
+      questions: [
+        Q('Qu\'est-ce qu\'une pollution ?', ['L\'introduction dans le milieu de substances ou de déchets qui le dégradent', 'La plantation d\'arbres', 'La pluie naturelle', 'La croissance des plantes'], 'Elle peut toucher l\'air, l\'eau et le sol.'),
+        Q('Quelle maladie peut être favorisée par la fumée respirée en cuisinant au feu de bois dans une cuisine fermée ?', ['Des maladies respiratoires', 'Le paludisme', 'Le choléra', 'La drépanocytose'], 'Il faut aérer la cuisine ou utiliser un foyer amélioré.'),
+        Q('Pourquoi brûler les plastiques à l\'air libre est-il dangereux ?', ['La fumée contient des substances toxiques', 'Cela produit de l\'oxygène pur', 'Cela fertilise le sol', 'Cela n\'a aucun effet'], 'Mieux vaut réduire, trier et recycler les plastiques.'),
+        Q('Quel est le danger des piles jetées dans la nature ?', ['Elles libèrent des métaux toxiques dans le sol et l\'eau', 'Elles produisent de l\'électricité gratuite', 'Elles nourrissent les plantes', 'Elles se décomposent en un jour'], 'Elles doivent être déposées dans des points de collecte.'),
+        Q('Pourquoi les eaux usées non traitées rendent-elles les rivières dangereuses ?', ['Elles contiennent des microbes responsables de maladies comme le choléra', 'Elles sont trop froides', 'Elles contiennent trop d\'oxygène', 'Elles sont salées'], 'Il ne faut ni boire ni se baigner dans une eau polluée.'),
+        Q('Quel est le risque d\'une utilisation mal maîtrisée des pesticides par les agriculteurs ?', ['Des intoxications et la pollution des eaux', 'Une meilleure santé', 'La disparition de l\'érosion', 'L\'augmentation des pluies'], 'Il faut respecter les doses et se protéger (gants, masque).'),
+        Q('Quel gaz d\'échappement des véhicules est dangereux pour la santé ?', ['Le monoxyde de carbone', 'Le dioxygène', 'La vapeur d\'eau', 'Le diazote'], 'Les fumées des moteurs contiennent aussi des particules fines.'),
+        Q('Qu\'appelle-t-on la pollution sonore ?', ['Un bruit excessif qui nuit à la santé', 'Une musique douce', 'Le silence de la nuit', 'Le chant des oiseaux'], 'Elle provoque fatigue, stress et troubles de l\'audition.'),
+        Q('Pourquoi les dépôts d\'ordures sauvages près des maisons sont-ils dangereux ?', ['Ils attirent mouches, rats et moustiques qui transmettent des maladies', 'Ils purifient l\'air', 'Ils protègent contre les inondations', 'Ils font fuir les insectes'], 'Les eaux de pluie y stagnent aussi dans les déchets.'),
+        Q('Quelle action individuelle réduit la pollution de l\'air ?', ['Marcher ou partager les véhicules quand c\'est possible', 'Laisser tourner le moteur à l\'arrêt', 'Brûler les ordures', 'Fumer dans les lieux fermés'], 'Moins de carburant brûlé signifie moins de gaz rejetés.'),
+        Q('Pourquoi les caniveaux bouchés par les déchets aggravent-ils les inondations en ville ?', ['L\'eau de pluie ne peut plus s\'écouler', 'Les déchets absorbent toute l\'eau', 'Les déchets font tomber la pluie', 'Ils n\'ont aucun effet'], 'Les inondations favorisent ensuite les maladies liées à l\'eau.'),
+        Q('Quel gaz, produit par la combustion du bois et du pétrole, contribue au réchauffement climatique ?', ['Le dioxyde de carbone', 'Le dioxygène', 'L\'hélium', 'Le néon'], 'Il renforce l\'effet de serre.'),
+      ],
+    },
+  ];
+}

@@ -1,0 +1,99 @@
+// Building: the checked model becomes twelve class bundles, rendered as the
+// classic script db.js and written atomically.
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { isPlainObject } from './shapes.mjs';
+import { loadContent } from './load.mjs';
+import { validateContent } from './validate/index.mjs';
+import { brotliSize } from './report.mjs';
+
+export class ContentError extends Error {
+  constructor(errors) {
+    super(`content has ${errors.length} error${errors.length === 1 ? '' : 's'}:\n${errors.map((e) => `  ${e}`).join('\n')}`);
+    this.errors = errors;
+  }
+}
+
+function imagesOf(bundle) {
+  const names = new Set();
+  for (const list of Object.values(bundle.assets_temp.mcqs)) for (const q of list) if (q.img) names.add(q.img);
+  for (const kind of ['essays']) {
+    const map = bundle.assets_temp[kind];
+    if (isPlainObject(map)) for (const list of Object.values(map)) for (const r of list) if (r.img) names.add(r.img);
+  }
+  for (const p of bundle.assets_perm.partners) names.add(p.img);
+  return [...names].sort();
+}
+
+/** Validates the content and returns { students, warnings }; throws ContentError when invalid. */
+export function buildStudents(content, options = {}) {
+  const { errors, warnings, model } = validateContent(content, options);
+  if (errors.length) throw new ContentError(errors);
+  const students = {};
+  const ref = model.reference;
+  for (const { key, profile, partners } of model.profiles) {
+    const mcqs = {};
+    for (const s of model.subjects.map((r) => r.name)) if (model.questions[key]?.[s]) mcqs[s] = model.questions[key][s];
+    const bundle = {
+      _key: profile._key,
+      user: profile,
+      assets_temp: {
+        subjects: model.subjects,
+        notices: [],
+        mcqs,
+        notes: [],
+        structurals: [],
+        essays: model.essays[key] ?? [],
+        videos: model.videos[key] ?? [],
+      },
+      assets_perm: {
+        dictionary: ref.dictionary,
+        tips: ref.tips,
+        faqs: ref.faqs,
+        careers: ref.careers,
+        professions: ref.professions,
+        partners: partners.map((id) => ref.partners.find((p) => p.id === id)),
+      },
+      imgs: [],
+    };
+    bundle.imgs = imagesOf(bundle).map((name) => ({ name, file: model.images.get(name) }));
+    students[key] = bundle;
+  }
+  return { students, warnings, targets: model.targets };
+}
+
+/** The text of db.js: one classic script defining the global constant `students`. */
+export function renderDbJs(students) {
+  const safe = (v) => JSON.stringify(v).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
+  const lines = [
+    '// Content database: twelve class bundles, generated from content/ by',
+    '// tools/content/build-db.mjs. Do not edit by hand; edit content/ and rebuild.',
+    'const students = {',
+  ];
+  const keys = Object.keys(students);
+  keys.forEach((k, i) => lines.push(`${JSON.stringify(k)}: ${safe(students[k])}${i < keys.length - 1 ? ',' : ''}`));
+  lines.push('};', '');
+  return lines.join('\n');
+}
+
+/**
+ * Builds db.js from a content folder: validates, renders and writes the file
+ * through a temporary file in the same folder, then renames it into place.
+ */
+export function writeDb(contentDir, outFile, options = {}) {
+  const content = loadContent(contentDir);
+  const { students, warnings, targets } = buildStudents(content, options);
+  const text = renderDbJs(students);
+  fs.mkdirSync(path.dirname(outFile), { recursive: true });
+  const tmp = path.join(path.dirname(outFile), `.${path.basename(outFile)}.${process.pid}.tmp`);
+  try {
+    fs.writeFileSync(tmp, text);
+    fs.renameSync(tmp, outFile);
+  } catch (err) {
+    fs.rmSync(tmp, { force: true });
+    throw err;
+  }
+  const brotliBytes = options.compressedSize === false ? null : brotliSize(text);
+  return { students, warnings, targets, bytes: Buffer.byteLength(text), brotliBytes };
+}
