@@ -4,6 +4,7 @@
 // gerund/infinitive. Each question carries a `check`; solve() rebuilds the key
 // from it by a road of its own (spelling rules, a second verb table).
 import { mulberry32 as rng } from '../kit/random.mjs';
+import { distinctChoices } from '../kit/choices.mjs';
 
 export const subject = 'Anglais';
 
@@ -188,11 +189,7 @@ const GER_SET = new Set(['enjoy', 'finish', 'avoid', 'mind', 'keep', 'stop', 'pr
 // ---------------------------------------------------------------------------
 
 // Keeps the first four distinct choices (the key first).
-function choices(key, ...wrong) {
-  const out = [key];
-  for (const w of wrong) if (w && !out.some((x) => x.toLowerCase() === w.toLowerCase())) out.push(w);
-  return out.slice(0, 4);
-}
+const choices = (key, ...wrong) => distinctChoices(key, wrong);
 const Q = (question, answers, explanation, check) => ({ question, answers, explanation, check });
 
 // ---------------------------------------------------------------------------

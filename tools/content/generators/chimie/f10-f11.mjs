@@ -1,12 +1,11 @@
 // Chimie of Première C and D (f10, f11): alkanes, alkenes and alkynes,
 // alcohols, oxidation numbers, redox titrations and cells.
-import { build, concepts, choices, numq, qty, pick, int, fmt, nz, figNamer, titration } from '../kit/physique-chimie.mjs';
+import { build, concepts, choices, numq, qty, pick, int, fmt, nz, de, du, le, figNamer, titration } from '../kit/physique-chimie.mjs';
 import { MASS, molar, massData, formula, ALKANE_NAMES, PREFIX } from './_chem.mjs';
 /** "du méthane", "de l’éthanol": the partitive article with elision. */
-const duName = (w) => (/^[aeiouyéèêh]/i.test(w) ? `de l’${w}` : `du ${w}`);
+const duName = (w) => du(le(w));
 
 export const subject = 'Chimie';
-const de = (w) => (/^[aeiouyéèêh]/i.test(w) ? `d’${w}` : `de ${w}`);
 
 // Oxidation numbers: species, element, count of that element, other atoms [count, n.o.], charge, expected n.o.
 const OX = [

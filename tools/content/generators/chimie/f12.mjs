@@ -1,6 +1,6 @@
 // Chimie of Seconde C (f12): atom structure, periodic table, ions and bonds,
 // the mole, molar volume, solutions and balanced equations.
-import { build, concepts, choices, numq, qty, pick, int, fmt, nz, sz } from '../kit/physique-chimie.mjs';
+import { build, concepts, choices, numq, qty, pick, int, fmt, nz, sz, de, du } from '../kit/physique-chimie.mjs';
 import { MASS, molar, massData, formula } from './_chem.mjs';
 
 export const subject = 'Chimie';
@@ -8,7 +8,6 @@ const NA = 6.02e23;
 
 // Z, symbol, name, A of the main isotope.
 const EL = [[1, 'H', 'hydrogène', 1], [2, 'He', 'hélium', 4], [3, 'Li', 'lithium', 7], [4, 'Be', 'béryllium', 9], [5, 'B', 'bore', 11], [6, 'C', 'carbone', 12], [7, 'N', 'azote', 14], [8, 'O', 'oxygène', 16], [9, 'F', 'fluor', 19], [10, 'Ne', 'néon', 20], [11, 'Na', 'sodium', 23], [12, 'Mg', 'magnésium', 24], [13, 'Al', 'aluminium', 27], [14, 'Si', 'silicium', 28], [15, 'P', 'phosphore', 31], [16, 'S', 'soufre', 32], [17, 'Cl', 'chlore', 35], [18, 'Ar', 'argon', 40]];
-const de = (w) => (/^[aeiouyéèêh]/i.test(w) ? `d’${w}` : `de ${w}`);
 
 // Electron configuration (K, L, M) for Z <= 18, computed shell by shell.
 function shells(Z) { const cap = [2, 8, 8]; const out = []; let left = Z; for (const c of cap) { if (left <= 0) break; out.push(Math.min(c, left)); left -= c; } return out; }
@@ -55,12 +54,12 @@ function atom() {
       return { question: `Quelle est la structure électronique de l’atome ${de(name)} (Z = ${Z}) ?`, answers: choices(right, cands), check: { k: 'config', p: { Z } }, explanation: `On remplit la couche K (2 électrons au plus), puis L (8), puis M : ${right}.` }; },
     (r) => { const [Z, sym, name] = pick(r, EL.slice(2)); const v = shells2(Z).at(-1);
       return numq({ k: 'valence', p: { Z }, dec: 0, unit: '', val: v, wrong: [Z, 8 - v, shells2(Z).length], text: `Combien d’électrons périphériques (de valence) possède l’atome ${de(name)} (Z = ${Z}) ?`, expl: `Structure ${cfg(shells2(Z))} : la couche externe porte ${v} électron${v > 1 ? 's' : ''}.` }); },
-    (r) => { const [Z, sym, name, A] = pick(r, EL); return numq({ k: 'atomMass', p: { A }, dec: 's3', unit: 'kg', val: A * 1.67e-27, wrong: [Z * 1.67e-27, A * 9.1e-31, (A * 1.67e-27) / 1000], text: `Quelle est la masse approchée d’un atome <sup>${A}</sup><sub>${Z}</sub>${sym} ? (masse d’un nucléon : 1,67 × 10<sup>-27</sup> kg ; on néglige les électrons)`, expl: `m ≈ A × m<sub>nucléon</sub> = ${A} × 1,67 × 10<sup>-27</sup> = ${sz(A * 1.67e-27)} kg.` }); },
+    (r) => { const [Z, sym, name, A] = pick(r, EL); return numq({ k: 'atomMass', p: { A }, dec: 's3', unit: 'kg', val: A * 1.67e-27, wrong: [Z * 1.67e-27, A * 9.1e-31, (A * 1.67e-27) / 1000], text: `Quelle est la masse approchée d’un atome <sup>${A}</sup><sub>${Z}</sub>${sym} ? (masse d’un nucléon : 1,67 × 10<sup>−27</sup> kg ; on néglige les électrons)`, expl: `m ≈ A × m<sub>nucléon</sub> = ${A} × 1,67 × 10<sup>−27</sup> = ${sz(A * 1.67e-27)} kg.` }); },
   ];
   const fixed = concepts([
     ['Que représente le nombre de masse A d’un noyau ?', 'Le nombre de nucléons (protons + neutrons)', 'Le nombre de protons', 'Le nombre d’électrons', 'La masse en grammes', 'A = Z + N.'],
     ['Deux isotopes d’un même élément ont…', 'le même nombre de protons mais des nombres de neutrons différents', 'le même nombre de neutrons', 'des numéros atomiques différents', 'le même nombre de masse', 'Ex. : <sup>12</sup>C et <sup>14</sup>C.'],
-    ['Quelle est la charge d’un proton ?', '+e = +1,6 × 10<sup>-19</sup> C', '−e', '0', '+2e', 'Le neutron est neutre, l’électron porte −e.'],
+    ['Quelle est la charge d’un proton ?', '+e = +1,6 × 10<sup>−19</sup> C', '−e', '0', '+2e', 'Le neutron est neutre, l’électron porte −e.'],
     ['Où est concentrée presque toute la masse d’un atome ?', 'Dans le noyau', 'Dans le nuage électronique', 'Dans les électrons périphériques', 'Elle est répartie uniformément', 'Un nucléon est environ 1 800 fois plus lourd qu’un électron.'],
     ['Combien d’électrons la couche L peut-elle contenir au maximum ?', '8', '2', '18', '32', 'La couche n contient au plus 2n<sup>2</sup> électrons : 8 pour n = 2.'],
     ['L’atome a une structure…', 'lacunaire : le noyau est environ 100 000 fois plus petit que l’atome', 'pleine et compacte', 'sans noyau', 'formée uniquement de neutrons', 'Expérience de Rutherford.'],
@@ -110,7 +109,6 @@ function ions() {
 
 const CPDS = [['l’eau', { H: 2, O: 1 }], ['le dioxyde de carbone', { C: 1, O: 2 }], ['le méthane', { C: 1, H: 4 }], ['le glucose', { C: 6, H: 12, O: 6 }], ['l’éthanol', { C: 2, H: 6, O: 1 }], ['l’ammoniac', { N: 1, H: 3 }], ['l’acide sulfurique', { H: 2, S: 1, O: 4 }], ['le chlorure de sodium', { Na: 1, Cl: 1 }], ['le carbonate de calcium', { Ca: 1, C: 1, O: 3 }], ['l’hydroxyde de sodium', { Na: 1, O: 1, H: 1 }], ['le saccharose', { C: 12, H: 22, O: 11 }], ['le butane', { C: 4, H: 10 }], ['le dioxygène', { O: 2 }], ['le sulfate de cuivre', { Cu: 1, S: 1, O: 4 }], ['l’oxyde de fer', { Fe: 2, O: 3 }], ['l’acide nitrique', { H: 1, N: 1, O: 3 }], ['le propane', { C: 3, H: 8 }], ['l’acide éthanoïque', { C: 2, H: 4, O: 2 }]];
 const nameOf = (n) => n.replace(/^l’|^le |^la /, '');
-const du = (n) => n.replace(/^le /, 'du ').replace(/^l’/, 'de l’').replace(/^la /, 'de la ');
 function mole() {
   const mk = [
     (r) => { const [name, c] = pick(r, CPDS.slice(2)); const M = molar(c); return numq({ k: 'M', p: { c }, dec: 1, unit: 'g/mol', val: M, wrong: [Object.keys(c).reduce((s, el) => s + MASS[el], 0), M + 16 === M ? M * 2 : M - MASS[Object.keys(c).at(-1)], M * 2], text: `Quelle est la masse molaire ${du(name)} ${formula(c)} ? (${massData(c)})`, expl: `M = ${Object.entries(c).map(([el, n]) => `${n} × ${fmt(MASS[el], MASS[el] % 1 ? 1 : 0)}`).join(' + ')} = ${fmt(M, 1)} g/mol.` }); },
@@ -119,13 +117,13 @@ function mole() {
     (r) => { const [name, c] = pick(r, CPDS); const M = molar(c); const n = pick(r, [0.02, 0.05, 0.1, 0.25, 0.4, 2, 3]);
       return numq({ k: 'm', p: { n, c }, dec: 2, unit: 'g', val: n * M, wrong: [n / M, M / n, n * M * 1000], text: `Quelle est la masse de ${nz(n)} mol ${de(nameOf(name))} ${formula(c)} ? (${massData(c)})`, expl: `m = n × M = ${nz(n)} × ${fmt(M, 1)} = ${fmt(n * M, 2)} g.` }); },
     (r) => { const n = pick(r, [0.01, 0.1, 0.5, 2, 3, 0.25]); const [name] = pick(r, CPDS); const ionic = /^(chlorure|carbonate|hydroxyde|sulfate|oxyde)/.test(nameOf(name)); const what = ionic ? 'entités (groupes d’ions)' : 'molécules';
-      return numq({ k: 'N', p: { n }, dec: 's3', unit: ionic ? 'entités' : 'molécules', val: n * NA, wrong: [n / NA, NA / n, n * NA * 1000], text: `Combien ${ionic ? 'd’' : 'de '}${what} y a-t-il dans ${nz(n)} mol ${de(nameOf(name))} ? (N<sub>A</sub> = 6,02 × 10<sup>23</sup> mol<sup>-1</sup>)`, expl: `N = n × N<sub>A</sub> = ${nz(n)} × 6,02 × 10<sup>23</sup> = ${sz(n * NA)}.` }); },
+      return numq({ k: 'N', p: { n }, dec: 's3', unit: ionic ? 'entités' : 'molécules', val: n * NA, wrong: [n / NA, NA / n, n * NA * 1000], text: `Combien ${ionic ? 'd’' : 'de '}${what} y a-t-il dans ${nz(n)} mol ${de(nameOf(name))} ? (N<sub>A</sub> = 6,02 × 10<sup>23</sup> mol<sup>−1</sup>)`, expl: `N = n × N<sub>A</sub> = ${nz(n)} × 6,02 × 10<sup>23</sup> = ${sz(n * NA)}.` }); },
     (r) => { const N = pick(r, [3.01e23, 1.204e24, 6.02e22, 1.505e23, 3.01e22]);
-      return numq({ k: 'nFromN', p: { N }, dec: 3, unit: 'mol', val: N / NA, wrong: [N * NA / 1e46, NA / N, N / NA * 10], text: `Un échantillon contient ${sz(N, 4)} atomes de fer. Quelle quantité de matière représente-t-il ? (N<sub>A</sub> = 6,02 × 10<sup>23</sup> mol<sup>-1</sup>)`, expl: `n = N/N<sub>A</sub> = ${sz(N, 4)} / 6,02 × 10<sup>23</sup> = ${fmt(N / NA, 3)} mol.` }); },
+      return numq({ k: 'nFromN', p: { N }, dec: 3, unit: 'mol', val: N / NA, wrong: [N * NA / 1e46, NA / N, N / NA * 10], text: `Un échantillon contient ${sz(N, 4)} atomes de fer. Quelle quantité de matière représente-t-il ? (N<sub>A</sub> = 6,02 × 10<sup>23</sup> mol<sup>−1</sup>)`, expl: `n = N/N<sub>A</sub> = ${sz(N, 4)} / 6,02 × 10<sup>23</sup> = ${fmt(N / NA, 3)} mol.` }); },
   ];
   const fixed = concepts([
     ['Qu’est-ce que la masse molaire d’une espèce chimique ?', 'La masse d’une mole de cette espèce', 'La masse d’une molécule', 'Le nombre de molécules dans un gramme', 'Le volume d’une mole', 'Elle s’exprime en g/mol.'],
-    ['Que représente une mole ?', 'Un paquet de 6,02 × 10<sup>23</sup> entités identiques', 'Une masse de 1 g', 'Un volume de 22,4 mL', 'Une molécule', 'N<sub>A</sub> = 6,02 × 10<sup>23</sup> mol<sup>-1</sup>.'],
+    ['Que représente une mole ?', 'Un paquet de 6,02 × 10<sup>23</sup> entités identiques', 'Une masse de 1 g', 'Un volume de 22,4 mL', 'Une molécule', 'N<sub>A</sub> = 6,02 × 10<sup>23</sup> mol<sup>−1</sup>.'],
   ]);
   return build(12004, 40, mk, fixed);
 }

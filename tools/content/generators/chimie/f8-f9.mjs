@@ -1,6 +1,7 @@
 // Chimie of Terminale C and D (f8, f9): reaction rates, pH, acid/base couples
 // and pKa, acid-base titrations, esterification, α-amino acids.
-import { build, concepts, choices, numq, qty, pick, int, fmt, nz, sz, figNamer, titration } from '../kit/physique-chimie.mjs';
+import { build, concepts, choices, numq, qty, pick, int, fmt, nz, sz, de, le, figNamer, titration } from '../kit/physique-chimie.mjs';
+import { ucfirst } from '../kit/french.mjs';
 
 export const subject = 'Chimie';
 const lg = Math.log10;
@@ -14,10 +15,10 @@ const COUPLES = [
 const ACIDS = [['méthanoïque', 'méthanoate', 'HCOOH', 'H', 46], ['éthanoïque', 'éthanoate', 'CH<sub>3</sub>COOH', 'CH<sub>3</sub>', 60], ['propanoïque', 'propanoate', 'CH<sub>3</sub>CH<sub>2</sub>COOH', 'CH<sub>3</sub>CH<sub>2</sub>', 74], ['butanoïque', 'butanoate', 'CH<sub>3</sub>(CH<sub>2</sub>)<sub>2</sub>COOH', 'CH<sub>3</sub>(CH<sub>2</sub>)<sub>2</sub>', 88]];
 const ALCS = [['méthanol', 'méthyle', 'CH<sub>3</sub>', 32], ['éthanol', 'éthyle', 'CH<sub>2</sub>CH<sub>3</sub>', 46], ['propan-1-ol', 'propyle', 'CH<sub>2</sub>CH<sub>2</sub>CH<sub>3</sub>', 60], ['butan-1-ol', 'butyle', 'CH<sub>2</sub>(CH<sub>2</sub>)<sub>2</sub>CH<sub>3</sub>', 74]];
 // Article for a species name: L’acide…, L’ion…, La méthylamine.
-const art = (w) => (/^[aeiouyéh]/i.test(w) ? `L’${w}` : /^méthylamine/.test(w) ? `La ${w}` : `Le ${w}`);
-const leA = (w) => (/^[aeiouyéh]/i.test(w) ? `l’${w}` : `le ${w}`);
-const deA = (w) => (/^[aeiouyéh]/i.test(w) ? `d’${w}` : `de ${w}`);
-const esterName = (acid, alc) => `${acid[1]} ${/^[aeiouyé]/.test(alc[1]) ? 'd’' : 'de '}${alc[1]}`;
+const leA = (w) => (/^méthylamine/.test(w) ? `la ${w}` : le(w));
+const art = (w) => ucfirst(leA(w));
+const deA = de;
+const esterName = (acid, alc) => `${acid[1]} ${de(alc[1])}`;
 const AA = [['glycine', 'Gly', 'H', 75, 'acide aminoéthanoïque'], ['alanine', 'Ala', 'CH<sub>3</sub>', 89, 'acide 2-aminopropanoïque'], ['valine', 'Val', 'CH(CH<sub>3</sub>)<sub>2</sub>', 117, 'acide 2-amino-3-méthylbutanoïque'], ['leucine', 'Leu', 'CH<sub>2</sub>CH(CH<sub>3</sub>)<sub>2</sub>', 131, 'acide 2-amino-4-méthylpentanoïque'], ['sérine', 'Ser', 'CH<sub>2</sub>OH', 105, 'acide 2-amino-3-hydroxypropanoïque'], ['phénylalanine', 'Phe', 'CH<sub>2</sub>C<sub>6</sub>H<sub>5</sub>', 165, 'acide 2-amino-3-phénylpropanoïque']];
 const IND = [['L’hélianthine', 3.1, 4.4], ['Le rouge de méthyle', 4.2, 6.2], ['Le bleu de bromothymol (BBT)', 6.0, 7.6], ['La phénolphtaléine', 8.2, 10.0]];
 
@@ -54,7 +55,7 @@ export function solve(c) { const v = S[c.k](c.p); return typeof v === 'string' ?
 function kinetics() {
   const mk = [
     (r) => { const t1 = pick(r, [0, 2, 5, 10]); const t2 = t1 + pick(r, [5, 10, 20]); const c1 = pick(r, [0, 2, 5, 8]); const c2 = c1 + pick(r, [4, 6, 10, 12, 15]);
-      return numq({ k: 'vform', p: { c1, c2, t1, t2 }, dec: 2, unit: 'mmol·L<sup>-1</sup>·min<sup>-1</sup>', val: (c2 - c1) / (t2 - t1), wrong: [c2 / t2, (c2 + c1) / (t2 - t1), (t2 - t1) / (c2 - c1)], text: `La concentration d’un produit passe de ${c1} mmol/L à t = ${t1} min à ${c2} mmol/L à t = ${t2} min. Quelle est la vitesse moyenne de formation du produit entre ces deux dates ?`, expl: `v = Δ[P]/Δt = (${c2} − ${c1}) / (${t2} − ${t1}) = ${fmt((c2 - c1) / (t2 - t1), 2)} mmol·L<sup>-1</sup>·min<sup>-1</sup>.` }); },
+      return numq({ k: 'vform', p: { c1, c2, t1, t2 }, dec: 2, unit: 'mmol·L<sup>−1</sup>·min<sup>−1</sup>', val: (c2 - c1) / (t2 - t1), wrong: [c2 / t2, (c2 + c1) / (t2 - t1), (t2 - t1) / (c2 - c1)], text: `La concentration d’un produit passe de ${c1} mmol/L à t = ${t1} min à ${c2} mmol/L à t = ${t2} min. Quelle est la vitesse moyenne de formation du produit entre ces deux dates ?`, expl: `v = Δ[P]/Δt = (${c2} − ${c1}) / (${t2} − ${t1}) = ${fmt((c2 - c1) / (t2 - t1), 2)} mmol·L<sup>−1</sup>·min<sup>−1</sup>.` }); },
     (r) => { const T = pick(r, [2, 3, 4, 5, 8, 10]); const xf = pick(r, [4, 6, 8, 10, 12]); const times = [0, T / 2, T, 2 * T, 3 * T, 5 * T]; const x = times.map((t) => Math.round(xf * (1 - 2 ** (-t / T)) * 100) / 100);
       return numq({ k: 'thalf', p: { times, x, xf }, dec: 1, unit: 'min', val: T, wrong: [5 * T, 2 * T, T / 2], text: `L’avancement x d’une réaction totale est mesuré : ${times.map((t, i) => `t = ${nz(t)} min : ${nz(x[i], 2)} mmol`).join(' ; ')} ; x<sub>max</sub> = ${xf} mmol. Quel est le temps de demi-réaction ?`, expl: `t<sub>1/2</sub> est la date à laquelle x = x<sub>max</sub>/2 = ${nz(xf / 2)} mmol, soit t<sub>1/2</sub> = ${nz(T)} min.` }); },
     (r) => { const m = pick(r, [0.12, 0.24, 0.36, 0.48, 0.6]); const Vm = pick(r, [22.4, 24]);
@@ -78,9 +79,9 @@ function strongPH() {
   const cs = [1e-1, 1e-2, 1e-3, 2e-2, 5e-3, 2.5e-3, 4e-2, 5e-4, 1e-4, 3e-3];
   const mk = [
     (r) => { const c = pick(r, cs); return numq({ k: 'pHacid', p: { c }, dec: 2, unit: '', val: -lg(c), wrong: [14 + lg(c), -lg(c) / 2, -lg(c * 10)], text: `Quel est le pH d’une solution d’acide chlorhydrique (acide fort) de concentration ${sz(c)} mol/L ? (25 °C, au centième)`, expl: `Acide fort totalement dissocié : [H<sub>3</sub>O<sup>+</sup>] = c ⇒ pH = −log(${sz(c)}) = ${fmt(-lg(c), 2)}.` }); },
-    (r) => { const c = pick(r, cs); return numq({ k: 'pHbase', p: { c }, dec: 2, unit: '', val: 14 + lg(c), wrong: [-lg(c), 14 - lg(c) > 14 ? 7 + lg(c) + 7.5 : 14 - lg(c), 7 - lg(c) / 2], text: `Quel est le pH à 25 °C d’une solution d’hydroxyde de sodium (base forte) de concentration ${sz(c)} mol/L ? (K<sub>e</sub> = 10<sup>-14</sup>, au centième)`, expl: `[HO<sup>−</sup>] = c ⇒ [H<sub>3</sub>O<sup>+</sup>] = 10<sup>-14</sup>/c ⇒ pH = 14 + log c = ${fmt(14 + lg(c), 2)}.` }); },
+    (r) => { const c = pick(r, cs); return numq({ k: 'pHbase', p: { c }, dec: 2, unit: '', val: 14 + lg(c), wrong: [-lg(c), 14 - lg(c) > 14 ? 7 + lg(c) + 7.5 : 14 - lg(c), 7 - lg(c) / 2], text: `Quel est le pH à 25 °C d’une solution d’hydroxyde de sodium (base forte) de concentration ${sz(c)} mol/L ? (K<sub>e</sub> = 10<sup>−14</sup>, au centième)`, expl: `[HO<sup>−</sup>] = c ⇒ [H<sub>3</sub>O<sup>+</sup>] = 10<sup>−14</sup>/c ⇒ pH = 14 + log c = ${fmt(14 + lg(c), 2)}.` }); },
     (r) => { const pH = pick(r, [2.5, 3.2, 4.7, 5.5, 8.3, 9.6, 11.2, 12.4]); return numq({ k: 'H3O', p: { pH }, dec: 's3', unit: 'mol/L', val: 10 ** -pH, wrong: [10 ** (pH - 14), 10 ** pH / 1e14 * 1e14 === 10 ** pH ? 10 ** -(pH + 1) : 10 ** -(pH + 1), pH / 10], text: `Une solution a un pH de ${nz(pH)}. Quelle est la concentration en ions oxonium H<sub>3</sub>O<sup>+</sup> ?`, expl: `[H<sub>3</sub>O<sup>+</sup>] = 10<sup>−pH</sup> = 10<sup>−${nz(pH)}</sup> = ${sz(10 ** -pH)} mol/L.` }); },
-    (r) => { const pH = pick(r, [3.5, 8.5, 9.2, 10.4, 11.7, 12.8]); return numq({ k: 'HO', p: { pH }, dec: 's3', unit: 'mol/L', val: 10 ** (pH - 14), wrong: [10 ** -pH, 10 ** (14 - pH) / 1e14 * 1e-14 * 1e14, 10 ** (pH - 13)], text: `À 25 °C, une solution a un pH de ${nz(pH)}. Quelle est la concentration en ions hydroxyde HO<sup>−</sup> ? (K<sub>e</sub> = 10<sup>-14</sup>)`, expl: `[HO<sup>−</sup>] = K<sub>e</sub>/[H<sub>3</sub>O<sup>+</sup>] = 10<sup>${fmt(pH - 14, 1)}</sup> = ${sz(10 ** (pH - 14))} mol/L.` }); },
+    (r) => { const pH = pick(r, [3.5, 8.5, 9.2, 10.4, 11.7, 12.8]); return numq({ k: 'HO', p: { pH }, dec: 's3', unit: 'mol/L', val: 10 ** (pH - 14), wrong: [10 ** -pH, 10 ** (14 - pH) / 1e14 * 1e-14 * 1e14, 10 ** (pH - 13)], text: `À 25 °C, une solution a un pH de ${nz(pH)}. Quelle est la concentration en ions hydroxyde HO<sup>−</sup> ? (K<sub>e</sub> = 10<sup>−14</sup>)`, expl: `[HO<sup>−</sup>] = K<sub>e</sub>/[H<sub>3</sub>O<sup>+</sup>] = 10<sup>${fmt(pH - 14, 1)}</sup> = ${sz(10 ** (pH - 14))} mol/L.` }); },
     (r) => { const pH = pick(r, [1, 1.5, 2, 2.3, 3]); const f = pick(r, [10, 100, 1000]); return numq({ k: 'pHdil', p: { pH, f }, dec: 1, unit: '', val: pH + lg(f), wrong: [pH - lg(f), pH * f > 14 ? pH + 2 * lg(f) : pH * f, pH], text: `On dilue ${f} fois une solution d’acide fort de pH ${nz(pH)}. Quel est le pH de la solution obtenue ?`, expl: `La concentration est divisée par ${f} : le pH augmente de log ${f} = ${lg(f)} ⇒ pH = ${fmt(pH + lg(f), 1)}.` }); },
     (r) => { const Ca = pick(r, [0.1, 0.05]); const Va = pick(r, [20, 25, 30]); const Cb = pick(r, [0.1, 0.05]); const Vb = Math.round(((Ca * Va) / Cb) * pick(r, [0.5, 0.6, 0.8])); if (Ca * Va - Cb * Vb <= 0) return null;
       const v = -lg((Ca * Va - Cb * Vb) / (Va + Vb));
@@ -88,7 +89,7 @@ function strongPH() {
   ];
   const fixed = concepts([
     ['Qu’est-ce qu’un acide fort ?', 'Un acide qui réagit totalement avec l’eau', 'Un acide très concentré', 'Un acide qui ne réagit pas avec l’eau', 'Un acide de pH toujours égal à 1', 'Ex. : HCl + H<sub>2</sub>O → H<sub>3</sub>O<sup>+</sup> + Cl<sup>−</sup>.'],
-    ['Quelle est l’équation de l’autoprotolyse de l’eau ?', '2 H<sub>2</sub>O ⇄ H<sub>3</sub>O<sup>+</sup> + HO<sup>−</sup>', 'H<sub>2</sub>O → H<sub>2</sub> + O', 'H<sub>2</sub>O + H<sup>+</sup> → H<sub>3</sub>O<sup>+</sup> seulement', '2 H<sub>2</sub>O → 2 H<sub>2</sub> + O<sub>2</sub>', 'K<sub>e</sub> = [H<sub>3</sub>O<sup>+</sup>][HO<sup>−</sup>] = 10<sup>-14</sup> à 25 °C.'],
+    ['Quelle est l’équation de l’autoprotolyse de l’eau ?', '2 H<sub>2</sub>O ⇄ H<sub>3</sub>O<sup>+</sup> + HO<sup>−</sup>', 'H<sub>2</sub>O → H<sub>2</sub> + O', 'H<sub>2</sub>O + H<sup>+</sup> → H<sub>3</sub>O<sup>+</sup> seulement', '2 H<sub>2</sub>O → 2 H<sub>2</sub> + O<sub>2</sub>', 'K<sub>e</sub> = [H<sub>3</sub>O<sup>+</sup>][HO<sup>−</sup>] = 10<sup>−14</sup> à 25 °C.'],
   ]);
   return build(8002, 32, mk, fixed);
 }

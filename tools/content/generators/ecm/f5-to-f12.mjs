@@ -5,6 +5,7 @@
 
 import { rows, T } from '../kit/tables.mjs';
 import { REGIONS, DEPARTEMENTS } from './f1-to-f4.mjs';
+import { deArticle, le, ucfirst } from '../kit/french.mjs';
 
 export const subject = 'ECM';
 
@@ -435,9 +436,8 @@ Qu'est-ce qu'un puits de carbone ? | Un milieu qui absorbe plus de CO<sub>2</sub
 }
 
 // Questions on the administrative map, from the tables of the Sixième–Troisième module.
-const de = (x) => (/^[AEIOUÉ]/.test(x) ? "de l'" : 'du ') + x;
-const le = (x) => (/^[AEIOUÉ]/.test(x) ? "l'" : 'le ') + x;
-const cap = (x) => x[0].toUpperCase() + x.slice(1);
+const de = (x) => deArticle(le(x));
+const cap = ucfirst;
 function mapQuestions(kind) {
   const n = 10;
   if (kind === 'dept-town') {

@@ -3,6 +3,7 @@
 // resources, regional organisations; plus authored questions.
 
 import { mulberry32, distractors, authored } from './_geo.mjs';
+import { deArticle, ucfirst } from '../kit/french.mjs';
 
 export const subject = 'Geographie';
 const deName = (x) => (x.startsWith('Le ') ? `du ${x.slice(3)}` : /^[AEIOUÉÈ]/.test(x) ? `d'${x}` : `de ${x}`);
@@ -31,7 +32,7 @@ const STATES = [
   ['Madagascar', 'Madagascar', 'Antananarivo', '', false], ['Maurice', 'Maurice', 'Port-Louis', '', false], ['les Comores', 'Comores', 'Moroni', '', false],
 ];
 const ENSEMBLES = { Nord: "L'Afrique du Nord", Ouest: "L'Afrique de l'Ouest", Centre: "L'Afrique centrale", Est: "L'Afrique de l'Est", Australe: "L'Afrique australe" };
-const capFirst = (s) => s[0].toUpperCase() + s.slice(1);
+const capFirst = ucfirst;
 
 function capitalQuestions(rnd) {
   const caps = STATES.map((s) => s[2]);
@@ -41,9 +42,9 @@ function capitalQuestions(rnd) {
   for (const [art, , cap] of STATES) {
     if (NO_CAPITAL_QUESTION.includes(art)) continue;
     byState.push({
-      question: `Quelle est la capitale de ${art.replace(/^le /, 'du ').replace(/^les /, 'des ').replace(/^la /, 'la ')} ?`.replace('capitale de du', 'capitale du').replace('capitale de des', 'capitale des'),
+      question: `Quelle est la capitale ${deArticle(art)} ?`,
       answers: [cap, ...distractors(cap, caps, 3, rnd)],
-      explanation: `${cap} est la capitale ${art.startsWith('le ') ? `du ${art.slice(3)}` : art.startsWith('les ') ? `des ${art.slice(4)}` : `de ${art}`}.`,
+      explanation: `${cap} est la capitale ${deArticle(art)}.`,
     });
   }
   const names = STATES.map((s) => capFirst(s[0]));
@@ -52,7 +53,7 @@ function capitalQuestions(rnd) {
     byCapital.push({
       question: `${cap} est la capitale de quel pays ?`,
       answers: [capFirst(art), ...distractors(capFirst(art), names, 3, rnd)],
-      explanation: `${cap} est la capitale ${art.startsWith('le ') ? `du ${art.slice(3)}` : art.startsWith('les ') ? `des ${art.slice(4)}` : `de ${art}`}.`,
+      explanation: `${cap} est la capitale ${deArticle(art)}.`,
     });
   }
   return { byState, byCapital };

@@ -3,12 +3,13 @@
 // biomes, population, cities, resources) from readable tables and authored questions.
 
 import { mulberry32, distractors, authored } from './_geo.mjs';
+import { ucfirst } from '../kit/french.mjs';
 
 export const subject = 'Geographie';
 
 const PLANETS = ['Mercure', 'Vénus', 'la Terre', 'Mars', 'Jupiter', 'Saturne', 'Uranus', 'Neptune'];
 const ORD = ['première', 'deuxième', 'troisième', 'quatrième', 'cinquième', 'sixième', 'septième', 'huitième'];
-const cap = (s) => s[0].toUpperCase() + s.slice(1);
+const cap = ucfirst;
 
 function planetQuestions(rnd) {
   const qs = [];

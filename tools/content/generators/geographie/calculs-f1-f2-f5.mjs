@@ -3,6 +3,7 @@
 // Every question carries a `check`; solve(check) recomputes the key its own way.
 
 import { mulberry32, shuffled, fr, uniq } from './_geo.mjs';
+import { deArticle, le, ucfirst } from '../kit/french.mjs';
 
 export const subject = 'Geographie';
 
@@ -24,8 +25,8 @@ const degC = (x) => `${fr(x)} °C`;
 
 // Directions in clockwise order, with the article used in a sentence.
 const DIRS = ['nord', 'nord-est', 'est', 'sud-est', 'sud', 'sud-ouest', 'ouest', 'nord-ouest'];
-const withArticle = (d) => (/^[eo]/.test(d) ? `l'${d}` : `le ${d}`);
-const cap = (s) => s[0].toUpperCase() + s.slice(1);
+const withArticle = (d) => le(d);
+const cap = ucfirst;
 const TURNS = {
   'un quart de tour vers la droite': 90,
   'un quart de tour vers la gauche': -90,
@@ -82,7 +83,7 @@ function turn(start, turnName) {
   return {
     question: `Tu regardes vers ${withArticle(start)}. Tu fais ${turnName}. Vers quelle direction regardes-tu maintenant ?`,
     answers: uniq(right, wrong),
-    explanation: `Dans l'ordre des aiguilles d'une montre : nord, nord-est, est, sud-est, sud, sud-ouest, ouest, nord-ouest. ${cap(turnName)} en partant ${withArticle(start).replace(/^le /, 'du ').replace(/^l'/, "de l'")} mène vers ${withArticle(DIRS[j])}.`,
+    explanation: `Dans l'ordre des aiguilles d'une montre : nord, nord-est, est, sud-est, sud, sud-ouest, ouest, nord-ouest. ${cap(turnName)} en partant ${deArticle(withArticle(start))} mène vers ${withArticle(DIRS[j])}.`,
     check: { kind: 'turn', start, turn: turnName },
   };
 }

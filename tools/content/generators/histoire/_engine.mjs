@@ -26,28 +26,12 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { mulberry32, shuffled } from '../kit/random.mjs';
+import { drawDistinct as pick } from '../kit/choices.mjs';
+import { ucfirst } from '../kit/french.mjs';
 
 export const SUBJECT = 'Histoire';
 
-export { mulberry32 };
-
-export const ucfirst = (s) => {
-  const m = /^([«"\s]*)(.)/u.exec(s);
-  return m ? m[1] + m[2].toUpperCase() + s.slice(m[0].length) : s;
-};
-
-
-function pick(pool, n, rnd, exclude = []) {
-  const seen = new Set(exclude.map((x) => x.toLowerCase()));
-  const out = [];
-  for (const x of shuffled(pool, rnd)) {
-    if (out.length >= n) break;
-    if (seen.has(x.toLowerCase())) continue;
-    seen.add(x.toLowerCase());
-    out.push(x);
-  }
-  return out;
-}
+export { mulberry32, ucfirst };
 
 const endDot = (s) => (/[.!?»)]$/.test(s) ? s : `${s}.`);
 const join = (...parts) => parts.filter(Boolean).map(endDot).join(' ');

@@ -1,14 +1,10 @@
 // Shared helpers of the Informatique generators: a seeded pseudo-random
 // generator, choice building and table-driven question templates.
 
-import { mulberry32 as rng, shuffled } from '../kit/random.mjs';
-export { rng };
-
-export const int = (r, lo, hi) => lo + Math.floor(r() * (hi - lo + 1));
-export const pick = (r, list) => list[Math.floor(r() * list.length)];
-export const shuffle = (r, list) => shuffled([...list], r);
-
-const key = (s) => String(s).replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim().toLowerCase();
+import { mulberry32 as rng, int, pick, shuffle } from '../kit/random.mjs';
+import { distinctChoices, questionKey as key } from '../kit/choices.mjs';
+import { de, deArticle as deArt } from '../kit/french.mjs';
+export { rng, int, pick, shuffle, de, deArt };
 
 /**
  * Right answer first, then up to three distinct wrong answers taken in order
@@ -16,16 +12,7 @@ const key = (s) => String(s).replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim(
  * Returns null when fewer than one wrong answer remains.
  */
 export function choices(right, wrongs, max = 4) {
-  const out = [String(right)];
-  const seen = new Set([key(right)]);
-  for (const w of wrongs) {
-    if (out.length >= max) break;
-    if (w === undefined || w === null) continue;
-    const k = key(w);
-    if (seen.has(k) || k === '') continue;
-    seen.add(k);
-    out.push(String(w));
-  }
+  const out = distinctChoices(String(right), wrongs.filter((w) => w !== undefined && w !== null).map(String), max);
   return out.length >= 2 ? out : null;
 }
 
@@ -108,17 +95,4 @@ export function pairQuestions(r, rows, { fwd, back }) {
     }
   }
   return qs;
-}
-
-/** "de" before a verb or noun, elided before a vowel: de('afficher') -> "d'afficher". */
-export const de = (s) => (/^[aeiouyéèêàâîôû]/i.test(s) ? `d'${s}` : `de ${s}`);
-
-/** "de" + a noun group with its article: "Le processeur" -> "du processeur", "Les registres" -> "des registres". */
-export function deArt(s) {
-  if (/^Le /.test(s)) return `du ${s.slice(3)}`;
-  if (/^Les /.test(s)) return `des ${s.slice(4)}`;
-  if (/^La /.test(s)) return `de la ${s.slice(3)}`;
-  if (/^L'/.test(s)) return `de l'${s.slice(2)}`;
-  if (/^(Un|Une) /.test(s)) return `d'${s.charAt(0).toLowerCase()}${s.slice(1)}`;
-  return `de ${s}`;
 }

@@ -7,7 +7,8 @@ import { int, pick, shuffle, choices, collect, topic } from './_lib.mjs';
 export const subject = 'Informatique';
 
 // French number formatting: groups of three digits separated by a space.
-export const fr = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
+import { number as fr } from '../kit/french.mjs';
+export { fr };
 const BASE_NAME = { 2: 'binaire', 8: 'octal', 10: 'décimal', 16: 'hexadécimal' };
 const sub = (s, b) => `${s}<sub>${b}</sub>`;
 const up = (n, b) => n.toString(b).toUpperCase();
@@ -72,7 +73,7 @@ function conversion(r, n, from, to) {
   };
 }
 
-// Units: the question states the convention 1 Ko = 1 024 octets.
+// Units: the question states the convention 1 Ko = 1024 octets.
 const UNITS = ['octets', 'Ko', 'Mo', 'Go', 'To'];
 function unitQuestion(r, kind, hard) {
   if (kind === 0) {
@@ -100,9 +101,9 @@ function unitQuestion(r, kind, hard) {
     const n = int(r, 2, hard ? 12 : 9);
     const val = n * 1024 ** steps;
     return {
-      question: `Chaque unité vaut 1 024 fois la précédente (1 Ko = 1 024 octets). Combien ${UNITS[i - steps] === 'octets' ? "d'" : 'de '}${UNITS[i - steps]} font ${n} ${UNITS[i]} ?`,
+      question: `Chaque unité vaut 1024 fois la précédente (1 Ko = 1024 octets). Combien ${UNITS[i - steps] === 'octets' ? "d'" : 'de '}${UNITS[i - steps]} font ${n} ${UNITS[i]} ?`,
       answers: choices(fr(val), [fr(n * 1000 ** steps), fr(n * 1024 ** (steps + 1)), fr(n * 8 * 1024 ** steps), fr(steps === 1 ? n * 100 : n * 1024)]),
-      explanation: `On multiplie par 1 024 à chaque unité descendue : ${n}${' × 1 024'.repeat(steps)} = ${fr(val)} ${UNITS[i - steps]}.`,
+      explanation: `On multiplie par 1024 à chaque unité descendue : ${n}${' × 1024'.repeat(steps)} = ${fr(val)} ${UNITS[i - steps]}.`,
       check: { op: 'down', n, from: UNITS[i], to: UNITS[i - steps] },
     };
   }
@@ -111,18 +112,18 @@ function unitQuestion(r, kind, hard) {
     const n = int(r, 1, hard ? 16 : 8);
     const val = n * 1024;
     return {
-      question: `Chaque unité vaut 1 024 fois la précédente (1 Ko = 1 024 octets). Combien de ${UNITS[i + 1]} font ${fr(val)} ${UNITS[i]} ?`,
+      question: `Chaque unité vaut 1024 fois la précédente (1 Ko = 1024 octets). Combien de ${UNITS[i + 1]} font ${fr(val)} ${UNITS[i]} ?`,
       answers: choices(String(n), [fr(n * 1024), fr(Math.round(val / 1000 * 100) / 100).replace('.', ','), String(n * 8), String(n * 2)].filter((x) => x !== String(n))),
-      explanation: `On divise par 1 024 pour monter d'une unité : ${fr(val)} ÷ 1 024 = ${n} ${UNITS[i + 1]}.`,
+      explanation: `On divise par 1024 pour monter d'une unité : ${fr(val)} ÷ 1024 = ${n} ${UNITS[i + 1]}.`,
       check: { op: 'up', value: val, from: UNITS[i], to: UNITS[i + 1] },
     };
   }
-  // How many files fit on a medium (1 Go = 1 024 Mo).
+  // How many files fit on a medium (1 Go = 1024 Mo).
   const cap = pick(r, hard ? [2, 4, 8, 16, 32] : [1, 2, 4, 8]);
   const size = pick(r, hard ? [3, 5, 6, 7, 12, 25] : [2, 4, 8, 16, 32]);
   const count = Math.floor((cap * 1024) / size);
   return {
-    question: `Une clé USB vide a une capacité de ${cap} Go (1 Go = 1 024 Mo). Combien de fichiers de ${size} Mo peut-on y copier au maximum ?`,
+    question: `Une clé USB vide a une capacité de ${cap} Go (1 Go = 1024 Mo). Combien de fichiers de ${size} Mo peut-on y copier au maximum ?`,
     answers: choices(fr(count), [fr(Math.floor((cap * 1000) / size)), fr(count + 1), fr(Math.floor(cap * 1024 * size)), fr(Math.floor(cap / size) || 1)]),
     explanation: `${cap} Go = ${fr(cap * 1024)} Mo ; ${fr(cap * 1024)} ÷ ${size} = ${fr(Math.round(cap * 1024 / size * 100) / 100).replace('.', ',')} : on peut copier ${fr(count)} fichiers entiers.`,
     check: { op: 'fit', cap, size },

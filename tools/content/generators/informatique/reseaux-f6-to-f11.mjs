@@ -7,7 +7,7 @@ export const subject = 'Informatique';
 
 const dot = (n) => [24, 16, 8, 0].map((s) => (n >>> s) & 255).join('.');
 const maskOf = (p) => (p === 0 ? 0 : (0xffffffff << (32 - p)) >>> 0);
-const fr = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
+import { number as fr } from '../kit/french.mjs';
 const CLASS_OF = (o) => (o < 128 ? 'A' : o < 192 ? 'B' : 'C');
 const DEFAULT_MASK = { A: '255.0.0.0', B: '255.255.0.0', C: '255.255.255.0' };
 
@@ -156,7 +156,7 @@ export function solve(c) {
     case 'defmask': return prefixMask({ A: 8, B: 16, C: 24 }[cls]);
     case 'mask': return prefixMask(c.p);
     case 'cidr': return `/${bits(c.mask).split('').filter((b) => b === '1').length}`;
-    case 'hosts': { let n = 1; for (let i = 0; i < 32 - c.p; i++) n *= 2; return String(n - 2).replace(/\B(?=(\d{3})+(?!\d))/g, ' '); }
+    case 'hosts': { let n = 1; for (let i = 0; i < 32 - c.p; i++) n *= 2; return fr(n - 2); }
     case 'network': return net(c.ip, c.p);
     case 'broadcast': return bc(c.ip, c.p);
     case 'first': return add(net(c.net, c.p), 1);

@@ -3,16 +3,12 @@
 // formula text back, evaluates it on the cell values and, for copied formulas,
 // shifts every reference that is not fixed by a "$".
 import { int, pick, shuffle, choices, collect, topic } from './_lib.mjs';
+import { number as fr } from '../kit/french.mjs';
 
 export const subject = 'Informatique';
 
-const fr = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
 /** A number as a French spreadsheet shows it: comma decimals, at most two. */
-export function num(x) {
-  const v = Math.round(x * 100) / 100;
-  const [i, d] = String(Math.abs(v)).split('.');
-  return `${v < 0 ? '-' : ''}${fr(i)}${d ? `,${d}` : ''}`;
-}
+export const num = (x) => fr(x, 2);
 const COLS = 'ABCDEFGHIJKLMN';
 const list = (cells) => {
   const parts = Object.entries(cells).map(([k, v]) => `${k} = ${typeof v !== 'string' ? num(v) : v.endsWith(' %') ? v : `« ${v} »`}`);

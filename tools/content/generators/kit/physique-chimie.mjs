@@ -1,32 +1,31 @@
 // Shared helpers of the Physique, Chimie and PCT generators: seeded random
 // numbers, French number formatting, choice lists and small SVG figures.
 
-import { mulberry32 as rng } from './random.mjs';
-export { rng };
-export const pick = (r, arr) => arr[Math.floor(r() * arr.length)];
+import { mulberry32 as rng, int, pick } from './random.mjs';
+import { choices, questionKey } from './choices.mjs';
+import { de as deWith, deArticle, fixed, le as leWith, number } from './french.mjs';
+import { svg as svgWith, line, text } from './svg.mjs';
+export { rng, int, pick, choices, line, text };
+
+// The texts of Physique, Chimie and PCT write the typographic apostrophe.
 /** "de" with elision: de('eau') -> "d’eau", de('fer') -> "de fer". */
-export const de = (w) => (/^[aeiouyéèêâîôh]/i.test(w) ? `d’${w}` : `de ${w}`);
-export const int = (r, lo, hi) => lo + Math.floor(r() * (hi - lo + 1));
+export const de = (w) => deWith(w, '’');
+/** "de" before a noun group with its article: du('le cuivre') -> "du cuivre", du('l’eau') -> "de l’eau". */
+export const du = (s) => deArticle(s, '’');
+/** The masculine article before a word: le('zinc') -> "le zinc", le('éthanol') -> "l’éthanol". */
+export const le = (w) => leWith(w, '’');
 
-/** Rounds x to d decimals and writes it the French way (comma, spaces between thousands). */
-export function fmt(x, d = 0) {
-  const k = 10 ** d;
-  const ak = Math.abs(x) * k;
-  let v = (Math.sign(x) * Math.round(ak + Math.min(1e-6, ak * 1e-12))) / k;
-  if (Object.is(v, -0) || v === 0) v = 0;
-  let [ip, dp] = Math.abs(v).toFixed(d).split('.');
-  if (ip.length > 4) ip = ip.replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
-  return `${v < 0 ? '-' : ''}${ip}${dp ? `,${dp}` : ''}`;
-}
+/** x rounded to d decimals, written the French way (kit/french.mjs). */
+export const fmt = fixed;
 
-/** Scientific notation with `sig` significant figures: "1,23 × 10<sup>-5</sup>". */
+/** Scientific notation with `sig` significant figures: "1,23 × 10<sup>−5</sup>". */
 export function sci(x, sig = 3) {
   if (x === 0) return '0';
   let e = Math.floor(Math.log10(Math.abs(x)));
   let m = x / 10 ** e;
   if (Math.abs(Number(m.toFixed(sig - 1))) >= 10) { e += 1; m = x / 10 ** e; }
   const ms = fmt(m, sig - 1);
-  return e === 0 ? ms : `${ms} × 10<sup>${e}</sup>`;
+  return e === 0 ? ms : `${ms} × 10<sup>${number(e)}</sup>`;
 }
 
 /** A quantity: number formatted with `dec` decimals (or "s3" = scientific, 3 figures) and a unit. */
@@ -35,23 +34,6 @@ export function qty(x, dec, unit) {
   return unit ? `${n}${unit === '°' ? '' : ' '}${unit}` : n;
 }
 
-const squash = (s) => String(s).replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
-
-/** Right answer first, then up to three distinct wrong ones (fallbacks fill the gaps). */
-export function choices(right, wrongs, fallbacks = []) {
-  const out = [right];
-  const seen = new Set([squash(right)]);
-  for (const w of [...wrongs, ...fallbacks]) {
-    if (out.length === 4) break;
-    if (w === null || w === undefined || /NaN|Infinity/.test(String(w))) continue;
-    const k = squash(w);
-    if (!k || seen.has(k)) continue;
-    seen.add(k);
-    out.push(w);
-  }
-  if (out.length < 2) throw new Error(`no distinct wrong choice for "${right}"`);
-  return out;
-}
 
 /**
  * A numeric question. spec: { k, p, dec, unit, val, wrong: [numbers], text, expl, figure }.
@@ -103,7 +85,7 @@ export function build(seed, count, makers, fixed = []) {
   const seen = new Set();
   const add = (q) => {
     if (!q) return;
-    const key = squash(q.question).toLowerCase();
+    const key = questionKey(q.question);
     if (seen.has(key) || out.length >= count) return;
     seen.add(key);
     out.push(q);
@@ -128,11 +110,7 @@ export function figNamer(prefix) {
 // ---------------------------------------------------------------------------
 // SVG figures
 // ---------------------------------------------------------------------------
-const esc = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-export const svg = (w, h, body) =>
-  `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" font-family="sans-serif" font-size="12"><rect width="${w}" height="${h}" fill="#fff"/>${body}</svg>`;
-export const line = (x1, y1, x2, y2, extra = '') => `<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" stroke="#000"${/stroke-width/.test(extra) ? '' : ' stroke-width="1.5"'}${extra}/>`;
-export const text = (x, y, s, extra = '') => `<text x="${x}" y="${y}"${extra}>${esc(s)}</text>`;
+export const svg = (w, h, body) => svgWith(w, h, body, { fontSize: 12, background: '#fff' });
 export function arrow(x1, y1, x2, y2, color = '#c00', label = '', lx = 0, ly = 0) {
   const a = Math.atan2(y2 - y1, x2 - x1);
   const h = 8;
@@ -320,6 +298,6 @@ export function titration(top, bottom) {
 }
 
 /** A parameter written without useless zeros: nz(2.50) -> "2,5", nz(3) -> "3". */
-export const nz = (x, d = 3) => { const s = fmt(x, d); return s.includes(',') ? s.replace(/,?0+$/, '') : s; };
-/** Scientific notation of a given parameter, trailing zeros removed: 1,6 × 10<sup>-19</sup>. */
-export const sz = (x, sig = 3) => sci(x, sig).replace(/^(-?\d+),(\d*?)0*(?= ×|$)/, (m, a, b) => (b ? `${a},${b}` : a));
+export const nz = (x, d = 3) => number(x, d);
+/** Scientific notation of a given parameter, trailing zeros removed: 1,6 × 10<sup>−19</sup>. */
+export const sz = (x, sig = 3) => sci(x, sig).replace(/^([-−]?\d+),(\d*?)0*(?= ×|$)/, (m, a, b) => (b ? `${a},${b}` : a));

@@ -22,3 +22,10 @@ export function shuffled(list, rnd) {
   }
   return a;
 }
+
+/** A whole number from lo to hi, both included. */
+export const int = (rnd, lo, hi) => lo + Math.floor(rnd() * (hi - lo + 1));
+/** One element of `list`. */
+export const pick = (rnd, list) => list[Math.floor(rnd() * list.length)];
+/** `shuffled` with the generator first, as the other helpers take it. */
+export const shuffle = (rnd, list) => shuffled(list, rnd);

@@ -1,47 +1,29 @@
 // Shared tools of the Mathematique generators: a seeded pseudo-random source,
 // French number writing, fractions, the topic builder and small SVG figures.
 
-import { mulberry32 } from '../kit/random.mjs';
-export { mulberry32 };
+import { mulberry32, int, pick } from '../kit/random.mjs';
+import { distinctChoices, questionKey } from '../kit/choices.mjs';
+import { frac, gcd, number as fr } from '../kit/french.mjs';
+import { n1, svg, line, polygon as poly2, label, dot } from '../kit/svg.mjs';
+export { mulberry32, frac, gcd, fr, svg, line, poly2, label, dot };
 
 /** Random helpers over one generator. */
 export function randoms(seed) {
   const rng = mulberry32(seed);
   const R = {
     rng,
-    int: (a, b) => a + Math.floor(rng() * (b - a + 1)),
-    pick: (list) => list[Math.floor(rng() * list.length)],
+    int: (a, b) => int(rng, a, b),
+    pick: (list) => pick(rng, list),
     nz: (a, b) => { let x = 0; while (x === 0) x = R.int(a, b); return x; },
     sign: () => (rng() < 0.5 ? -1 : 1),
   };
   return R;
 }
 
-export const gcd = (a, b) => { a = Math.abs(a); b = Math.abs(b); while (b) [a, b] = [b, a % b]; return a; };
-
-/** A number written the French way: decimal comma, "−" for minus, at most `dp` decimals. */
-export function fr(x, dp = 6) {
-  let v = Math.round(x * 10 ** dp) / 10 ** dp;
-  if (Object.is(v, -0)) v = 0;
-  const s = String(Math.abs(v)).replace('.', ',');
-  const [ip, dec] = s.split(',');
-  const grouped = ip.length > 4 ? ip.replace(/\B(?=(\d{3})+(?!\d))/g, ' ') : ip;
-  return `${v < 0 ? '−' : ''}${grouped}${dec ? `,${dec}` : ''}`;
-}
-
 /** A signed term in a sum: "+ 3", "− 3". */
 export const term = (x) => (x < 0 ? `− ${fr(-x)}` : `+ ${fr(x)}`);
 /** A number in brackets when negative: "(−3)". */
 export const par = (x) => (x < 0 ? `(${fr(x)})` : fr(x));
-
-/** The fraction n/d reduced, written "n/d" (or a whole number). */
-export function frac(n, d) {
-  if (d === 0) throw new Error('zero denominator');
-  if (d < 0) { n = -n; d = -d; }
-  const g = gcd(n, d) || 1;
-  n /= g; d /= g;
-  return d === 1 ? fr(n) : `${n < 0 ? '−' : ''}${Math.abs(n)}/${d}`;
-}
 
 /** "a x + b" written neatly ("3x − 2", "−x + 5", "x"). */
 export function affine(a, b, v = 'x') {
@@ -78,16 +60,9 @@ export function questions(makers, count, seed, taken = new Set()) {
     if (++tries > count * 200) throw new Error(`only ${out.length} distinct questions of ${count} (seed ${seed})`);
     const q = makers[tries % makers.length](R);
     if (!q) continue;
-    const key = q.question.replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim().toLowerCase();
+    const key = questionKey(q.question);
     if (taken.has(key)) continue;
-    const norm = (s) => String(s).replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
-    const seen = new Set([norm(q.answers[0])]);
-    const answers = [q.answers[0]];
-    for (const w of q.answers.slice(1)) {
-      if (w === undefined || w === null || seen.has(norm(w)) || answers.length === 4) continue;
-      seen.add(norm(w));
-      answers.push(w);
-    }
+    const answers = distinctChoices(q.answers[0], q.answers.slice(1));
     if (answers.length < 2) continue;
     taken.add(key);
     out.push({ ...q, answers });
@@ -111,16 +86,6 @@ export function topic({ cls, file, id, name, classes, makers, count, seed = id, 
 // SVG figures
 // ---------------------------------------------------------------------------
 
-const n1 = (x) => Math.round(x * 10) / 10;
-
-export function svg(w, h, body) {
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" font-family="sans-serif" font-size="14">${body}</svg>`;
-}
-// `extra` attributes replace the default stroke and stroke-width (an attribute may appear only once).
-export const line = (x1, y1, x2, y2, extra = '') => `<line x1="${n1(x1)}" y1="${n1(y1)}" x2="${n1(x2)}" y2="${n1(y2)}"${/ stroke=/.test(extra) ? '' : ' stroke="#000"'}${/ stroke-width=/.test(extra) ? '' : ' stroke-width="1.5"'}${extra}/>`;
-export const poly2 = (pts, fill = 'none') => `<polygon points="${pts.map(([x, y]) => `${n1(x)},${n1(y)}`).join(' ')}" fill="${fill}" stroke="#000" stroke-width="1.5"/>`;
-export const label = (x, y, t, extra = '') => `<text x="${n1(x)}" y="${n1(y)}" text-anchor="middle"${extra}>${t}</text>`;
-export const dot = (x, y) => `<circle cx="${n1(x)}" cy="${n1(y)}" r="2.5"/>`;
 
 /** A label placed just outside a polygon vertex (pushed away from the centre). */
 export function vertexLabel(pts, i, name) {
@@ -184,7 +149,7 @@ export function graph({ x0, x1, y0, y1, unit = 24, curves = [], points = [], nam
 export function asFraction(x, maxDen = 5000) {
   for (let d = 1; d <= maxDen; d++) {
     const n = Math.round(x * d);
-    if (Math.abs(n / d - x) < 1e-9) return d === 1 ? fr(n) : `${n < 0 ? '−' : ''}${Math.abs(n)}/${d}`;
+    if (Math.abs(n / d - x) < 1e-9) return frac(n, d);
   }
   throw new Error(`no fraction for ${x}`);
 }

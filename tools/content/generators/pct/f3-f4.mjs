@@ -1,7 +1,7 @@
 // PCT (Physique-Chimie-Technologie) of Quatrième (f3) and Troisième (f4):
 // computed problems (masse volumique, électricité, forces, pression, conversions,
 // combustions) and reviewed tables of definitions and laws.
-import { build, concepts, numq, qty, pick, int, de, nz, figNamer, seriesCircuit, parallelCircuit, cylinder, liquidDepth, lensDiagram, fmt } from '../kit/physique-chimie.mjs';
+import { build, concepts, numq, qty, pick, int, de, du, le, nz, figNamer, seriesCircuit, parallelCircuit, cylinder, liquidDepth, lensDiagram, fmt } from '../kit/physique-chimie.mjs';
 
 export const subject = 'PCT';
 
@@ -540,7 +540,7 @@ const FUELS = [['méthane', 'CH<sub>4</sub> + 2 O<sub>2</sub> → CO<sub>2</sub>
 function t4Combustion() {
   const makers = [
     (r) => { const [name, eq, fuel, o2] = pick(r, FUELS); const V = pick(r, [2, 4, 5, 10, 12, 20, 30]);
-      return numq({ k: 'combO2', p: { V, o2, fuel }, dec: 0, unit: 'L', val: (V * o2) / fuel, wrong: [V, (V * fuel) / o2, V * o2], text: `Combustion complète ${/^[aeiouyéè]/i.test(name) ? `de l’${name}` : `du ${name}`} : ${eq}. Quel volume de dioxygène faut-il pour brûler ${V} L ${de(name)} (volumes mesurés dans les mêmes conditions) ?`, expl: `Les volumes de gaz sont proportionnels aux coefficients : V(O<sub>2</sub>) = ${V} × ${o2} / ${fuel} = ${fmt((V * o2) / fuel)} L.` }); },
+      return numq({ k: 'combO2', p: { V, o2, fuel }, dec: 0, unit: 'L', val: (V * o2) / fuel, wrong: [V, (V * fuel) / o2, V * o2], text: `Combustion complète ${du(le(name))} : ${eq}. Quel volume de dioxygène faut-il pour brûler ${V} L ${de(name)} (volumes mesurés dans les mêmes conditions) ?`, expl: `Les volumes de gaz sont proportionnels aux coefficients : V(O<sub>2</sub>) = ${V} × ${o2} / ${fuel} = ${fmt((V * o2) / fuel)} L.` }); },
     (r) => { const [name, eq, fuel, , co2] = pick(r, FUELS); const V = pick(r, [2, 4, 6, 10, 15, 25]);
       return numq({ k: 'combCO2', p: { V, co2, fuel }, dec: 0, unit: 'L', val: (V * co2) / fuel, wrong: [V, (V * fuel) / co2 === V ? V * 2 : (V * fuel) / co2, V * co2 * 2], text: `Quel volume de dioxyde de carbone produit la combustion complète de ${V} L ${de(name)} ? Équation : ${eq}.`, expl: `V(CO<sub>2</sub>) = ${V} × ${co2} / ${fuel} = ${fmt((V * co2) / fuel)} L.` }); },
     (r) => { const [name, eq, fuel, o2] = pick(r, FUELS); const V = pick(r, [1, 2, 4, 5]);

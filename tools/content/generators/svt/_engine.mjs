@@ -1,42 +1,12 @@
 // Shared helpers for the SVT generator modules (not a generator itself).
 
-import { mulberry32 as rng, shuffled } from '../kit/random.mjs';
-export { rng };
+import { mulberry32 as rng, shuffle } from '../kit/random.mjs';
+import { drawDistinct } from '../kit/choices.mjs';
+import { contract as fr, frac, number as num, ucfirst as cap } from '../kit/french.mjs';
+export { rng, shuffle, frac, cap, fr, num };
 
-export const shuffle = (r, list) => shuffled(list, r);
-
-/** Up to n distinct values from pool, none equal to the excluded ones. */
-export function distinct(r, pool, n, exclude = []) {
-  const seen = new Set(exclude.map(String));
-  const out = [];
-  for (const v of shuffle(r, pool)) {
-    if (out.length >= n) break;
-    if (seen.has(String(v))) continue;
-    seen.add(String(v));
-    out.push(v);
-  }
-  return out;
-}
-
-const gcd = (a, b) => (b ? gcd(b, a % b) : Math.abs(a));
-
-/** Fraction text "p/q" reduced ("1" and "0" for whole values). */
-export function frac(p, q) {
-  if (p === 0) return '0';
-  const g = gcd(p, q);
-  const [x, y] = [p / g, q / g];
-  return y === 1 ? String(x) : `${x}/${y}`;
-}
-
-export const cap = (s) => s.charAt(0).toUpperCase() + s.slice(1);
-
-/** Elisions and contractions after filling a template ("de assurer" → "d'assurer", "de le" → "du"). */
-export const fr = (s) => s
-  .replace(/ de (?=[aeiouéêèâîôû])/g, " d'")
-  .replace(/ de le /g, ' du ').replace(/ de les /g, ' des ')
-  .replace(/ à le /g, ' au ').replace(/ à les /g, ' aux ')
-  .replace(/ que (?=[aeiouéêèâîôû])/g, " qu'");
-export const num = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, '\u00a0');
+/** Up to n distinct values from pool, none the same as the excluded ones. */
+export const distinct = (r, pool, n, exclude = []) => drawDistinct(pool, n, r, exclude);
 
 /**
  * Builds definition questions from a glossary: rows are [term, definition, note?].

@@ -12,7 +12,7 @@ export const MALADIES = [
   { m: 'la fièvre jaune', type: 'un virus', agent: 'le virus amaril', t: 'par la piqûre d\'un moustique du genre Aedes', p: 'la vaccination' },
   { m: 'la maladie du sommeil', type: 'un parasite', agent: 'le trypanosome', t: 'par la piqûre de la mouche tsé-tsé', p: 'la lutte contre les mouches tsé-tsé' },
 ];
-export const du = (s) => s.replace(/^le /, 'du ').replace(/^la /, 'de la ').replace(/^l'/, 'de l\'').replace(/^les /, 'des ');
+export { deArticle as du } from '../kit/french.mjs';
 
 /** Other transmission texts of the same kind (never offered as wrong choices). */
 export const sameWay = (r) => MALADIES.filter((x) => r.g && x.g === r.g).map((x) => x.t);

@@ -2,6 +2,7 @@
 // l'hygiène (paludisme, choléra, VIH/SIDA), la reproduction humaine,
 // l'excrétion. Reviewed fact tables and hand-written questions (choice a is the key).
 import { facts, glossary, rng, cap } from './_engine.mjs';
+import { du } from './_sante.mjs';
 
 export const subject = 'SVT';
 const Q = (question, answers, explanation) => ({ question, answers, explanation });
@@ -119,7 +120,7 @@ export function topics() {
           { e: 'les plaquettes', r: 'la coagulation du sang', n: 'Elles arrêtent les saignements en formant un caillot.' },
           { e: 'le plasma', r: 'le transport des nutriments, des déchets et des hormones', n: 'C\'est la partie liquide du sang, formée surtout d\'eau.' },
         ], [
-          { q: (r) => `Quel est le rôle principal ${r.e.replace(/^les /, 'des ').replace(/^le /, 'du ')} ?`, key: 'r', alsoRight: (r) => (r.e === 'le plasma' ? ['la coagulation du sang'] : []) },
+          { q: (r) => `Quel est le rôle principal ${du(r.e)} ?`, key: 'r', alsoRight: (r) => (r.e === 'le plasma' ? ['la coagulation du sang'] : []) },
           { q: (r) => `Quel constituant du sang assure ${r.r} ?`, key: 'e', alsoRight: (r) => (r.e === 'les plaquettes' ? ['le plasma'] : []) },
         ]),
         Q('Quel pigment rouge des hématies fixe le dioxygène ?', ['L\'hémoglobine', 'La chlorophylle', 'La mélanine', 'La bile'], 'L\'hémoglobine contient du fer.'),

@@ -1,7 +1,8 @@
 // SVT Troisième: la reproduction et la puberté, le système nerveux,
 // l'immunité et les vaccins, la géologie (roches, volcanisme du mont Cameroun).
 // Reviewed fact tables and hand-written questions (choice a is the key).
-import { facts, glossary, fr } from './_engine.mjs';
+import { facts, glossary, fr, cap } from './_engine.mjs';
+import { du } from './_sante.mjs';
 
 export const subject = 'SVT';
 const Q = (question, answers, explanation) => ({ question, answers, explanation });
@@ -65,8 +66,8 @@ export function topics() {
           { o: 'le bulbe rachidien', r: 'régler la respiration et les battements du cœur' },
           { o: 'la moelle épinière', r: 'conduire les messages nerveux et commander les réflexes' },
         ], [
-          { q: (r) => `Quel est le rôle principal ${r.o.replace(/^le /, 'du ').replace(/^la /, 'de la ')} ?`, key: 'r', note: (r) => fr(`${r.o.charAt(0).toUpperCase() + r.o.slice(1)} a pour rôle de ${r.r}.`) },
-          { q: (r) => `Quel centre nerveux a pour rôle principal de ${r.r} ?`, key: 'o', note: (r) => `C'est le rôle ${r.o.replace(/^le /, 'du ').replace(/^la /, 'de la ')}.` },
+          { q: (r) => `Quel est le rôle principal ${du(r.o)} ?`, key: 'r', note: (r) => fr(`${cap(r.o)} a pour rôle de ${r.r}.`) },
+          { q: (r) => `Quel centre nerveux a pour rôle principal de ${r.r} ?`, key: 'o', note: (r) => `C'est le rôle ${du(r.o)}.` },
         ]),
         Q('De quoi se compose le système nerveux central ?', ['De l\'encéphale et de la moelle épinière', 'Des nerfs seulement', 'Du cœur et des vaisseaux', 'Des muscles et des os'], 'Les nerfs forment le système nerveux périphérique.'),
         Q('Comment appelle-t-on la cellule nerveuse ?', ['Le neurone', 'Le néphron', 'L\'hématie', 'Le spermatozoïde'], 'Il comprend un corps cellulaire, des dendrites et un axone.'),

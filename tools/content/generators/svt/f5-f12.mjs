@@ -30,7 +30,7 @@ function microscope() {
     qs.push({
       question: `Sur une photographie prise au grossissement ×${num(g)}, une cellule mesure ${mm} mm. Quelle est sa taille réelle ?`,
       answers: [`${num(um)} µm`, ...distinct(r, [mm * g, um * 10, um / 10, mm], 3, [um]).map((x) => `${num(x)} µm`)],
-      explanation: `Taille réelle = taille mesurée ÷ grossissement = ${mm} mm ÷ ${num(g)} = ${String(mm / g).replace('.', ',')} mm = ${num(um)} µm (1 mm = 1 000 µm).`,
+      explanation: `Taille réelle = taille mesurée ÷ grossissement = ${mm} mm ÷ ${num(g)} = ${String(mm / g).replace('.', ',')} mm = ${num(um)} µm (1 mm = 1000 µm).`,
       check: { k: 'size', mm, g },
     });
   }

@@ -27,10 +27,7 @@ export function bucket(ctx, key, subject) {
   return ctx.buckets.get(id);
 }
 
-// Text compared for duplicates: markup and runs of blanks do not count.
-export const squash = (s) => s.replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
-// Questions also ignore letter case; choices keep it ("n = m / M" is not "n = M / m").
-export const normalise = (s) => squash(s).toLowerCase();
+export { normalise, squash } from '../text-keys.mjs';
 
 export function findMarkers(text) {
   return [...text.matchAll(/_[A-Za-z0-9]+_/g)].map((m) => m[0]);
