@@ -6,6 +6,7 @@ import { choices, questionKey } from './choices.mjs';
 import { de as deWith, deArticle, fixed, le as leWith, number } from './french.mjs';
 import { svg as svgWith, line, text } from './svg.mjs';
 export { rng, int, pick, choices, line, text };
+export { seriesCircuit, parallelCircuit } from './circuits.mjs';
 
 // The texts of Physique, Chimie and PCT write the typographic apostrophe.
 /** "de" with elision: de('eau') -> "d’eau", de('fer') -> "de fer". */
@@ -104,7 +105,12 @@ export function build(seed, count, makers, fixed = []) {
 /** Names figures of one topic: prefix-01.svg, prefix-02.svg, ... */
 export function figNamer(prefix) {
   let n = 0;
-  return (svg) => { n += 1; return { name: `${prefix}-${String(n).padStart(2, '0')}.svg`, svg }; };
+  // A figure is an SVG text, or { svg, netlist } for a circuit.
+  return (fig) => {
+    n += 1;
+    const name = `${prefix}-${String(n).padStart(2, '0')}.svg`;
+    return typeof fig === 'string' ? { name, svg: fig } : { name, ...fig };
+  };
 }
 
 // ---------------------------------------------------------------------------
@@ -118,51 +124,6 @@ export function arrow(x1, y1, x2, y2, color = '#c00', label = '', lx = 0, ly = 0
   const p2 = [x2 - h * Math.cos(a + 0.4), y2 - h * Math.sin(a + 0.4)];
   const r = (v) => Math.round(v * 10) / 10;
   return `<line x1="${r(x1)}" y1="${r(y1)}" x2="${r(x2)}" y2="${r(y2)}" stroke="${color}" stroke-width="2"/><polygon points="${r(x2)},${r(y2)} ${r(p1[0])},${r(p1[1])} ${r(p2[0])},${r(p2[1])}" fill="${color}"/>${label ? text(r(x2 + lx), r(y2 + ly), label, ` fill="${color}"`) : ''}`;
-}
-
-// Circuit components centred on (x, y), horizontal or vertical.
-function comp(kind, x, y, label, vertical) {
-  const rot = vertical ? ` transform="rotate(90 ${x} ${y})"` : '';
-  let g = '';
-  if (kind === 'R') g = `<rect x="${x - 16}" y="${y - 6}" width="32" height="12" fill="#fff" stroke="#000" stroke-width="1.5"/>`;
-  if (kind === 'L') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/>${line(x - 7, y - 7, x + 7, y + 7)}${line(x - 7, y + 7, x + 7, y - 7)}`;
-  if (kind === 'A' || kind === 'V' || kind === 'M') g = `<circle cx="${x}" cy="${y}" r="10" fill="#fff" stroke="#000" stroke-width="1.5"/><text x="${x}" y="${y + 4}" text-anchor="middle" font-weight="bold"${vertical ? ` transform="rotate(-90 ${x} ${y})"` : ''}>${kind}</text>`;
-  if (kind === 'G') g = `<rect x="${x - 6}" y="${y - 14}" width="12" height="28" fill="#fff" stroke="none"/>${line(x - 4, y - 14, x - 4, y + 14)}<line x1="${x + 4}" y1="${y - 7}" x2="${x + 4}" y2="${y + 7}" stroke="#000" stroke-width="4"/>`;
-  if (kind === 'C') g = `<rect x="${x - 5}" y="${y - 14}" width="10" height="28" fill="#fff" stroke="none"/>${line(x - 4, y - 14, x - 4, y + 14)}${line(x + 4, y - 14, x + 4, y + 14)}`;
-  if (kind === 'K') g = `<rect x="${x - 14}" y="${y - 10}" width="28" height="12" fill="#fff" stroke="none"/><circle cx="${x - 12}" cy="${y}" r="2"/>${line(x - 12, y, x + 10, y - 10)}<circle cx="${x + 12}" cy="${y}" r="2"/>`;
-  if (kind === 'B') g = `<rect x="${x - 18}" y="${y - 7}" width="36" height="14" fill="#fff" stroke="#000" stroke-width="1.5"/>${line(x - 18, y - 7, x - 10, y - 7)}<rect x="${x - 18}" y="${y - 7}" width="8" height="14" fill="#000"/>`;
-  const lab = label ? (vertical ? text(x + 16, y + 4, label) : text(x, y - 16, label, ' text-anchor="middle"')) : '';
-  return `<g${rot}>${g}</g>${lab}`;
-}
-
-/** Series loop: generator on the left, components spread along the top side. */
-export function seriesCircuit(parts, genLabel = '') {
-  const w = Math.max(240, 70 * parts.length + 80);
-  const h = 130;
-  let b = `<rect x="30" y="30" width="${w - 60}" height="${h - 60}" fill="none" stroke="#000" stroke-width="1.5"/>`;
-  b += comp('G', 30, h / 2, genLabel, true).replace(/<text x="46"/, '<text x="2"');
-  parts.forEach(([kind, lab], i) => { b += comp(kind, 30 + ((w - 60) * (i + 1)) / (parts.length + 1), 30, lab, false); });
-  b += text(38, h / 2 - 18, '+');
-  return svg(w, h, b);
-}
-
-/** Generator on the left, `branches` in parallel (each a list of [kind,label]), optional part in the main line. */
-export function parallelCircuit(branches, main = null, genLabel = '') {
-  const n = branches.length;
-  const h = 60 + 50 * n;
-  const w = 300;
-  let b = '';
-  b += line(30, 30, 30, h - 30) + line(30, 30, 150, 30) + line(30, h - 30, 150, h - 30);
-  b += comp('G', 30, h / 2, '', true) + text(4, h / 2 + 4, genLabel);
-  if (main) b += comp(main[0], 90, h - 30, main[1], false);
-  b += line(150, 30, 150, h - 30) + line(270, 30, 270, h - 30);
-  branches.forEach((br, i) => {
-    const y = 30 + ((h - 60) * i) / Math.max(1, n - 1);
-    b += line(150, y, 270, y);
-    br.forEach(([kind, lab], j) => { b += comp(kind, 150 + (120 * (j + 1)) / (br.length + 1), y, lab, false); });
-    b += `<circle cx="150" cy="${y}" r="3"/><circle cx="270" cy="${y}" r="3"/>`;
-  });
-  return svg(w, h, b);
 }
 
 /** Inclined plane of angle `deg` with a block; forces: true draws P and R, 'thread' adds a thread up the slope and its tension T. */
