@@ -13,6 +13,7 @@ import { checkQuestionExplanation } from './question-explanation.mjs';
 import { checkQuestionMarkers } from './question-markers.mjs';
 import { checkQuestionKey } from './question-key-check.mjs';
 import { checkQuestionImage } from './question-image.mjs';
+import { checkQuestionFigure } from './question-figure.mjs';
 import { placeQuestions } from './class-subject-unique.mjs';
 
 export function checkTopics(ctx) {
@@ -47,6 +48,7 @@ export function checkTopics(ctx) {
       checkQuestionMarkers(ctx, q, w);
       checkQuestionKey(ctx, q, w, file);
       checkQuestionImage(ctx, q, w);
+      checkQuestionFigure(ctx, q, w);
       checked.push(q);
     }
     placeQuestions(ctx, { where, served, topic, category, subj, subject, checked });
