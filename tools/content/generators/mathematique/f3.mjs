@@ -1,6 +1,7 @@
 // Mathématiques, Quatrième: relatifs (produit, quotient), puissances, calcul
 // littéral, équations, Pythagore, fractions (produit, quotient), vitesse.
 import { affine, asFraction, fr, frac, gcd, par, poly, poly2, rightMark, sideLabel, svg, topic, vertexLabel } from './_outils.mjs';
+import { text } from '../kit/svg.mjs';
 
 export const subject = 'Mathematique';
 
@@ -112,14 +113,19 @@ const T3004 = [
 const TRIPLES = [[3, 4, 5], [5, 12, 13], [8, 15, 17], [7, 24, 25], [6, 8, 10], [9, 12, 15], [20, 21, 29], [12, 16, 20], [9, 40, 41], [15, 20, 25]];
 
 function rightTriangle(a, b, labels, names = ['A', 'B', 'C']) {
-  // Right angle at B; AB vertical (a), BC horizontal (b).
+  // Right angle at B; AB vertical (a), BC horizontal (b). AB's label stands
+  // left of AB, ending 8 px from it, so that it never meets AC's on a thin triangle.
   const s = Math.min(150 / a, 220 / b);
-  const pts = [[40, 20], [40, 20 + a * s], [40 + b * s, 20 + a * s]];
+  const left = labels[0] ? Math.max(40, 16 + 8 * [...labels[0]].length) : 40;
+  const pts = [[left, 20], [left, 20 + a * s], [left + b * s, 20 + a * s]];
   let body = poly2(pts, '#eef5ff') + rightMark(pts[0], pts[1], pts[2]) + names.map((n, i) => vertexLabel(pts, i, n)).join('');
-  if (labels[0]) body += sideLabel(pts, 0, 1, labels[0]);
+  if (labels[0]) body += text(left - 8, 20 + (a * s) / 2 + 5, labels[0], ' text-anchor="end" fill="#1a4d8f"');
   if (labels[1]) body += sideLabel(pts, 1, 2, labels[1]);
-  if (labels[2]) body += sideLabel(pts, 0, 2, labels[2]);
-  return svg(Math.round(80 + b * s), Math.round(50 + a * s), body);
+  // AC's label starts just right of the middle of AC, along its outward normal.
+  const hyp = Math.hypot(a, b);
+  if (labels[2]) body += text(left + (b * s) / 2 + (8 * a) / hyp, 20 + (a * s) / 2 - (8 * b) / hyp + 5, labels[2], ' fill="#1a4d8f"');
+  const width = Math.max(left + b * s + 40, labels[2] ? left + (b * s) / 2 + 24 + 8 * [...labels[2]].length : 0);
+  return svg(Math.round(width), Math.round(50 + a * s), body);
 }
 
 const T3005 = [
