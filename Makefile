@@ -8,17 +8,20 @@ FUZZ_BUILD ?= build/fuzz
 JOBS       ?= $(shell nproc)
 SERVER_HOST ?= pexo-server
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-$(BUILD)/build.ninja: CMakeLists.txt
-	cmake -S . -B $(BUILD) -G Ninja -DPEXO_SERVER_HOST=$(SERVER_HOST)
+# Configures on every build, so that the settings given here (SERVER_HOST=...)
+# reach an existing build directory as well as a new one. The development
+# build wants the whole shell: a missing library stops it here.
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DPEXO_BUILD_SHELL=ON -DPEXO_SERVER_HOST=$(SERVER_HOST)
 
-build: deps $(BUILD)/build.ninja
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

@@ -1,6 +1,6 @@
 // Decoding of form bodies with one long list ("a[]=…" repeated): the time
 // per field should stay flat as the list grows.
-#include "core/form.hpp"
+#include "http/form.hpp"
 
 #include <benchmark/benchmark.h>
 

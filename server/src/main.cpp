@@ -6,12 +6,13 @@
 //   pexo-account-server [--db FILE] --publish-exam --kind country|school|teacher --class ID --subject ID
 //                       --name NAME --start-date YYYY-MM-DD --mcqs JSON [--school ID] [--tutor ID]
 //
-// The HTTP side only turns a libsoup message into a core Request and the
-// Response back; everything else is in core/.
-#include "core/admin.hpp"
-#include "core/api.hpp"
-#include "core/form.hpp"
-#include "core/store.hpp"
+// This file reads the options, runs an admin command, or turns each libsoup
+// message into a Request record and the Response record back; the request
+// handling is in http/ and handlers/, the store in db/.
+#include "admin/admin.hpp"
+#include "db/database.hpp"
+#include "handlers/routes.hpp"
+#include "http/api.hpp"
 
 #include <glib-unix.h>
 #include <libsoup/soup.h>
@@ -83,33 +84,19 @@ void early_handler(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*
 
 void handler(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpointer data) {
     auto* server = static_cast<Server*>(data);
-    if (is_too_large(msg)) {
-        const char* origin = header(msg, "Origin");
-        send(msg, server->api->too_large(origin ? origin : ""));
-        return;
-    }
     GUri* uri = soup_server_message_get_uri(msg);
     pexo::server::Request request;
     request.method = soup_server_message_get_method(msg);
     request.path = g_uri_get_path(uri);
-    if (const char* query = g_uri_get_query(uri)) {
-        auto decoded = pexo::server::decode_query(query);
-        if (!decoded) {
-            const char* origin = header(msg, "Origin");
-            Response r = pexo::server::error_response(400, "malformed query");
-            if (origin && server->api->origin_allowed(origin)) r.headers.emplace_back("Access-Control-Allow-Origin", origin);
-            r.headers.emplace_back("Vary", "Origin");
-            send(msg, r);
-            return;
-        }
-        request.query = std::move(*decoded);
+    if (const char* query = g_uri_get_query(uri)) request.query = query;
+    request.body_too_large = is_too_large(msg);
+    if (!request.body_too_large) {
+        GBytes* bytes = soup_message_body_flatten(soup_server_message_get_request_body(msg));
+        gsize size = 0;
+        const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+        if (raw) request.body.assign(raw, size);
+        g_bytes_unref(bytes);
     }
-    SoupMessageBody* body = soup_server_message_get_request_body(msg);
-    GBytes* bytes = soup_message_body_flatten(body);
-    gsize size = 0;
-    const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-    if (raw) request.body.assign(raw, size);
-    g_bytes_unref(bytes);
     if (const char* type = header(msg, "Content-Type")) request.content_type = type;
     if (const char* origin = header(msg, "Origin")) request.origin = origin;
     send(msg, server->api->handle(request));
@@ -192,7 +179,7 @@ int run_admin(const Options& o, pexo::server::Database& db) {
 int serve(const Options& o, pexo::server::Database& db) {
     std::vector<std::string> origins;
     for (char** p = o.origins; p && *p; ++p) origins.emplace_back(*p);
-    Api api(db, std::move(origins));
+    Api api(db, std::move(origins), pexo::server::api_routes());
     Server server{&api};
 
     SoupServer* soup = soup_server_new("server-header", "pexo-account-server", nullptr);

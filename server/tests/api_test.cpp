@@ -1,15 +1,18 @@
 // The request handlers against a real SQLite file in a temporary directory.
-#include "core/admin.hpp"
-#include "core/api.hpp"
-#include "core/lookup.hpp"
-#include "core/secret.hpp"
-#include "core/store.hpp"
+#include "admin/admin.hpp"
+#include "db/database.hpp"
+#include "db/lookup.hpp"
+#include "db/statement.hpp"
+#include "domain/secret.hpp"
+#include "handlers/routes.hpp"
+#include "http/api.hpp"
 
 #include "temp_db.hpp"
 
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -47,6 +50,13 @@ void encode(const std::string& name, const json& v, std::string& out) {
     }
 }
 
+// A query string of flat name/value pairs.
+std::string query_text(const std::map<std::string, std::string>& pairs) {
+    std::string out;
+    for (const auto& [name, value] : pairs) out += (out.empty() ? "" : "&") + escape(name) + "=" + escape(value);
+    return out;
+}
+
 std::string form(const json& record) {
     std::string out;
     for (const auto& item : record.items()) encode(item.key(), item.value(), out);
@@ -82,7 +92,7 @@ class ApiTest : public ::testing::Test {
 protected:
     TempDir dir;
     Database db{dir.file("account.sqlite")};
-    Api api{db, {}};
+    Api api{db, {}, api_routes()};
     std::string school_id;
 
     void SetUp() override { school_id = add_school(db, "2", "Lycée Bilingue d'Essos", "Yaoundé")["school_id"]; }
@@ -92,7 +102,7 @@ protected:
         return api.handle(Request{"POST", std::string(kApiRoot) + path, {}, body, type, "pexo://app"});
     }
     Response get(const std::string& path, std::map<std::string, std::string> query) {
-        return api.handle(Request{"GET", std::string(kApiRoot) + path, std::move(query), "", "", "pexo://app"});
+        return api.handle(Request{"GET", std::string(kApiRoot) + path, query_text(query), "", "", "pexo://app"});
     }
 
     json signup_form(const std::string& number, const std::string& email) {
@@ -492,6 +502,27 @@ TEST_F(ApiTest, SchoolsAreListedByName) {
     EXPECT_EQ(data[1]["school_name"], "Lycée Bilingue d'Essos");
     EXPECT_EQ((*get("Misc/load_schools", {{"system", "French Cameroun"}}).body)["data"], data);
     EXPECT_EQ((*get("Misc/load_schools", {{"system", "9"}}).body)["data"], json::array());
+}
+
+TEST_F(ApiTest, AStoreFailureIsAnswered500WithAJsonBodyAndKeepsNothing) {
+    const json p = signup();
+    // The upload writes the profile copy, then fails on the missing table.
+    db.exec("DROP TABLE score_lists");
+    const Response r = upload(p, json::array({score(1741165620000, "Physique", "Mécanique: Les forces", 1)}));
+    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(*r.body, (json{{"status", "error"}, {"err", "server failure"}}));
+    EXPECT_NE(std::find(r.headers.begin(), r.headers.end(), std::pair<std::string, std::string>{"Access-Control-Allow-Origin", "pexo://app"}),
+              r.headers.end());
+    {
+        Statement s(db, "SELECT profile IS NULL FROM learners WHERE id = 1001");
+        ASSERT_TRUE(s.step());
+        EXPECT_EQ(s.integer(0), 1);
+    }
+
+    // Sign-up fails on the missing table after the learner was inserted.
+    db.exec("DROP TABLE exams");
+    EXPECT_EQ(post("Misc/add_user", form(signup_form("237690000002", "b@example.cm"))).status, 500);
+    EXPECT_EQ(learners(), 1);
 }
 
 }  // namespace

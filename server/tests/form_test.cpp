@@ -1,4 +1,4 @@
-#include "core/form.hpp"
+#include "http/form.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 // The account server over real HTTP on loopback, with a real database file.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import net from 'node:net';
+import { promisify } from 'node:util';
 import { encodeForm, postForm, startAccountServer } from '../lib/account-server.mjs';
 
 const TEST_ORIGIN = 'http://127.0.0.1:9';
@@ -207,6 +209,21 @@ describe('account server', () => {
     assert.equal((await fetch(`${server.base}Misc/teacher_subscription/${learner._key}/9999?secret=${learner.secret}`)).status, 404);
     assert.equal((await fetch(path)).status, 403);
   });
+});
+
+test('a failure of the store is answered 500 with a JSON error and the CORS headers', async () => {
+  const server = await startAccountServer();
+  try {
+    // Another process breaks the database under the running server.
+    await promisify(execFile)('sqlite3', [server.db, 'DROP TABLE schools']);
+    const res = await fetch(`${server.base}Misc/load_schools/`, { headers: { Origin: 'pexo://app' } });
+    assert.equal(res.status, 500);
+    assert.equal(res.headers.get('content-type'), 'application/json; charset=utf-8');
+    assert.equal(res.headers.get('access-control-allow-origin'), 'pexo://app');
+    assert.deepEqual(await res.json(), { status: 'error', err: 'server failure' });
+  } finally {
+    await server.stop();
+  }
 });
 
 // Listening sockets of a port from the kernel's tables: local addresses in hex.

@@ -1,5 +1,6 @@
 // The content files the server seeds its class table and subject catalogue
-// from, compiled in at build time (see server/cmake/embed_seed.cmake).
+// from, compiled in at build time (see server/cmake/embed_seed.cmake); parse
+// them through compiled_in_content() (db/seed.hpp).
 #pragma once
 
 namespace pexo::server {

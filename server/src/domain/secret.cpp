@@ -1,4 +1,4 @@
-#include "core/secret.hpp"
+#include "domain/secret.hpp"
 
 #include <glib.h>
 #include <sys/random.h>

@@ -2,7 +2,7 @@
 // the admin commands share.
 #pragma once
 
-#include "core/store.hpp"
+#include "db/statement.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "core/lookup.hpp"
+#include "db/lookup.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The school administrator's commands, run against the database file.
 #pragma once
 
-#include "core/store.hpp"
+#include "db/database.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,7 @@
-#include "core/admin.hpp"
+#include "admin/admin.hpp"
 
-#include "core/lookup.hpp"
+#include "db/lookup.hpp"
+#include "db/statement.hpp"
 
 #include <glib.h>
 

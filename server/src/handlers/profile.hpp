@@ -1,0 +1,22 @@
+// The learner profile as the app keeps it, built from the store.
+#pragma once
+
+#include "db/database.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace pexo::server::handlers {
+
+// The tutors of a class by subject name, in catalogue order:
+// {subject: [{id, username, teachers_students}]}.
+nlohmann::json tutors_of_class(const Database& db, const std::string& system_id, const std::string& class_id);
+
+// The shared values of the learner's education system, its class, its own
+// fields, its school, the exams of its country, school and class, its
+// subscriptions and the tutors of its class. Never the secret.
+nlohmann::json build_profile(const Database& db, std::int64_t learner_id);
+
+}  // namespace pexo::server::handlers
