@@ -1,6 +1,6 @@
 // GTK 3 / WebKitGTK 4.1 backend of the shell.
 #include "core/asset_table.hpp"
-#include "core/glib_bytes.hpp"
+#include "platform/glib_bytes.hpp"
 #include "core/commands.hpp"
 #include "core/config.hpp"
 #include "core/links.hpp"
