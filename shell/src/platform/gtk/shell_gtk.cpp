@@ -16,7 +16,7 @@
 #include <string>
 
 extern "C" const unsigned char pexo_window_icon[];
-extern "C" const unsigned char pexo_window_icon_end[];
+extern "C" const std::size_t pexo_window_icon_size;
 
 namespace pexo {
 namespace {
@@ -237,7 +237,7 @@ GdkPixbuf* window_icon() {
     if (!loader) return nullptr;
     GdkPixbuf* icon = nullptr;
     if (gdk_pixbuf_loader_write(loader, pexo_window_icon,
-                                static_cast<gsize>(pexo_window_icon_end - pexo_window_icon), nullptr) &&
+                                static_cast<gsize>(pexo_window_icon_size), nullptr) &&
         gdk_pixbuf_loader_close(loader, nullptr)) {
         icon = gdk_pixbuf_loader_get_pixbuf(loader);
         if (icon) g_object_ref(icon);
