@@ -36,14 +36,4 @@ TEST(Commands, GreetNeedsAStringName) {
     }
 }
 
-TEST(Commands, BridgeMessagesAreParsedSafely) {
-    EXPECT_EQ(std::get<json>(pexo::run_bridge_message(R"({"cmd":"greet","args":{"name":"Ngo"}})")),
-              "Hello, Ngo! You've been greeted from the native side.");
-    EXPECT_EQ(error_of(pexo::run_bridge_message(R"({"cmd":"shutdown","args":{}})")), "command shutdown not found");
-    for (const char* bad : {"", "{", "[]", R"({"cmd":3})", R"({"args":{}})", "null"}) {
-        EXPECT_EQ(error_of(pexo::run_bridge_message(bad)).rfind("invalid bridge message", 0), 0u) << bad;
-    }
-    EXPECT_NE(error_of(pexo::run_bridge_message(R"({"cmd":"greet"})")).find("`name`"), std::string::npos);
-}
-
 }  // namespace

@@ -105,8 +105,9 @@ test('a French note is read in French, audibly; two taps read twice; leaving sil
 });
 
 test('a video card\'s frame is let through to a player page', async () => {
-  // No network here: a loopback server stands in for the video host, and the
-  // card's own frame is pointed at it.
+  // No network here: a loopback server stands in for the video host (the
+  // shell's http:// requests go through it as a proxy), and the card's own
+  // frame is pointed at its http:// address.
   const requests = [];
   const host = http.createServer((req, res) => {
     requests.push(req.url);
@@ -114,8 +115,9 @@ test('a video card\'s frame is let through to a player page', async () => {
     res.end('<!doctype html><title>player</title><p>player</p>');
   });
   await new Promise((r) => host.listen(0, '127.0.0.1', r));
-  const player = `http://127.0.0.1:${host.address().port}/embed/AbCdEfGhIjK`;
-  const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'videos')]);
+  const player = 'http://www.youtube.com/embed/AbCdEfGhIjK';
+  const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'videos'),
+    '--server-proxy', `http://127.0.0.1:${host.address().port}`]);
   try {
     await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 120000);
     await s.run(`
@@ -137,7 +139,7 @@ test('a video card\'s frame is let through to a player page', async () => {
     }
     assert.equal(where, player);
     assert.equal(await s.execute('return document.title;'), 'player');
-    assert.deepEqual(requests, ['/embed/AbCdEfGhIjK']);
+    assert.deepEqual(requests, [player]);
     await s.cmd('POST', '/frame/parent', {});
     assert.equal(await s.execute('return location.origin;'), 'pexo://app');
   } finally {

@@ -1,7 +1,8 @@
 #include "asset_table.hpp"
 
+#include "percent.hpp"
+
 #include <brotli/decode.h>
-#include <glib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,12 +47,10 @@ std::optional<std::string> normalise_request_path(std::string_view raw) {
     if (raw.size() > kMaxRequestPath) return std::nullopt;
     if (raw.empty()) return std::string("/index.html");
 
-    // GLib refuses malformed escapes and an escaped NUL (NULL result).
-    std::unique_ptr<char, decltype(&g_free)> decoded(g_uri_unescape_segment(raw.data(), raw.data() + raw.size(), nullptr),
-                                                     &g_free);
+    auto decoded = percent_decode(raw);
     if (!decoded) return std::nullopt;
 
-    std::string path(decoded.get());
+    std::string path = std::move(*decoded);
     if (!path.empty() && path.back() == '/') path.pop_back();
     if (path.empty()) return std::string("/index.html");
     if (path.front() != '/') path.insert(path.begin(), '/');

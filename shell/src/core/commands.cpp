@@ -38,13 +38,4 @@ CommandResult run_command(std::string_view name, const nlohmann::json& args) {
     return CommandError{"command " + std::string(name) + " not found"};
 }
 
-CommandResult run_bridge_message(std::string_view json_text) {
-    const auto message = nlohmann::json::parse(json_text, nullptr, /*allow_exceptions=*/false);
-    if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) {
-        return CommandError{"invalid bridge message: expected {cmd: string, args: object}"};
-    }
-    const auto args = message.contains("args") ? message["args"] : nlohmann::json::object();
-    return run_command(message["cmd"].get<std::string>(), args);
-}
-
 }  // namespace pexo

@@ -18,7 +18,4 @@ using CommandResult = std::variant<nlohmann::json, CommandError>;
 // Runs one command by name with its object of named arguments.
 CommandResult run_command(std::string_view name, const nlohmann::json& args);
 
-// Parses a bridge message ({"cmd": NAME, "args": {...}}) and runs it.
-CommandResult run_bridge_message(std::string_view json_text);
-
 }  // namespace pexo

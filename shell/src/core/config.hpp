@@ -5,8 +5,6 @@
 
 namespace pexo::config {
 
-inline constexpr std::string_view kProductName = "Pexo-Zizurez-Secondary-Cameroon-fr";
-inline constexpr std::string_view kVersion = "0.0.2";
 inline constexpr std::string_view kDescription = "Pexo Zizurez";
 // Also names the per-user data and cache directories of the web view.
 inline constexpr std::string_view kAppId = "cm.pexozizurez.secondary";

@@ -17,9 +17,14 @@ inline constexpr std::string_view kStartUrl = "pexo://app/index.html";
 // True for addresses on the internal origin.
 bool is_internal_url(std::string_view url);
 
-// The external-open rule: only addresses matching
-// ^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+ may be handed to the
+// The external-open rule: the only addresses that may be handed to the
 // operating system.
+//   tel:     digits with an optional leading "+", spaces and hyphens
+//   http(s): a host of word characters, hyphens and dots (no user
+//            information), an optional port, then a path, query or fragment
+//   mailto:  an address starting with a word character, then only the
+//            fields "subject" and "body"
+// Apart from telephone numbers, no blank or control character anywhere.
 bool may_open_externally(std::string_view url);
 
 // The prefixes the click hook takes over (with target "_blank").

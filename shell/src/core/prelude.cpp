@@ -11,12 +11,31 @@ constexpr std::string_view kPrelude = R"JS(
   'use strict';
   var post = __POST__;
 
-  // Command bridge: pexoNative.invoke(name, args) -> Promise. Rejects with
-  // the native side's message as a plain string.
+  // Command bridge: pexoNative.invoke(name, args) -> Promise. Each call is
+  // numbered; the native side answers {id, ok} or {id, err} through
+  // `deliver`. Rejects with the native side's message as a plain string.
+  var calls = {};
+  var next = 1;
+  var deliver = function (text) {
+    var answer;
+    try { answer = JSON.parse(String(text)); } catch (e) { return; }
+    var call = answer && typeof answer === 'object' ? calls[answer.id] : undefined;
+    if (!call) return;
+    delete calls[answer.id];
+    if (Object.prototype.hasOwnProperty.call(answer, 'err')) call.reject(String(answer.err));
+    else call.resolve(answer.ok);
+  };
   var invoke = function (cmd, args) {
-    var message = JSON.stringify({ cmd: String(cmd), args: args === undefined ? {} : args });
-    return Promise.resolve(post('__BRIDGE__', message)).catch(function (e) {
-      throw (e && typeof e.message === 'string') ? e.message : String(e);
+    return new Promise(function (resolve, reject) {
+      var id = next++;
+      var message = JSON.stringify({ id: id, cmd: String(cmd), args: args === undefined ? {} : args });
+      calls[id] = { resolve: resolve, reject: reject };
+      try {
+        post('__BRIDGE__', message, deliver);
+      } catch (e) {
+        delete calls[id];
+        reject((e && typeof e.message === 'string') ? e.message : String(e));
+      }
     });
   };
   Object.defineProperty(window, 'pexoNative', {
@@ -56,7 +75,7 @@ constexpr std::string_view kPrelude = R"JS(
     if (!take) return;
     ev.preventDefault();
     ev.stopImmediatePropagation();
-    post('__OPEN__', href);
+    post('__OPEN__', href, function () {});
   }, true);
 
   // Read-aloud by the system's speech engine, behind the standard

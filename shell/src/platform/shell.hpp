@@ -2,7 +2,8 @@
 // provides: one window with one web view on the internal origin, the
 // bundle served through the platform's scheme handler, the command bridge,
 // the link hook and the navigation policy. Everything it decides is asked
-// of the portable core (asset_table, commands, links, prelude).
+// of the portable core (asset_table, bridge, navigation, links, prelude):
+// the backend moves the bridge's strings and applies navigation decisions.
 #pragma once
 
 #include "core/asset_table.hpp"

@@ -2,7 +2,7 @@
 // Serves the embedded bundle over HTTP on 127.0.0.1 with the same lookup as
 // the desktop shell, for browser tests and for previewing the front-end.
 #include "core/asset_table.hpp"
-#include "core/glib_bytes.hpp"
+#include "platform/glib_bytes.hpp"
 
 #include <libsoup/soup.h>
 

@@ -1,10 +1,11 @@
 // GTK 3 / WebKitGTK 4.1 backend of the shell.
 #include "core/asset_table.hpp"
-#include "core/glib_bytes.hpp"
-#include "core/commands.hpp"
+#include "core/bridge.hpp"
 #include "core/config.hpp"
 #include "core/links.hpp"
+#include "core/navigation.hpp"
 #include "core/prelude.hpp"
+#include "platform/glib_bytes.hpp"
 #include "platform/gtk/speech_gtk.hpp"
 #include "platform/shell.hpp"
 
@@ -16,7 +17,7 @@
 #include <string>
 
 extern "C" const unsigned char pexo_window_icon[];
-extern "C" const unsigned char pexo_window_icon_end[];
+extern "C" const std::size_t pexo_window_icon_size;
 
 namespace pexo {
 namespace {
@@ -26,8 +27,8 @@ struct Shell {
     GtkWidget* window = nullptr;
     WebKitWebView* view = nullptr;
     int restarts = 0;
-    int status = 0;
     std::unique_ptr<SystemSpeech> speech;
+    std::unique_ptr<Bridge> bridge;
 };
 
 std::string str(const char* s) { return s ? s : ""; }
@@ -78,50 +79,58 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
 }
 
 // ---- bridge ---------------------------------------------------------------
+//
+// The page's bridge lives in the top frame of the internal origin only. The
+// engine does not tell a message handler which frame posted, so the handlers
+// are registered in a script world of their own, and the only script that
+// runs in that world is the relay below, injected into the top frame of the
+// internal origin. It passes the page's calls (events on the document) to
+// the handlers and their answers back. Embedded frames, whatever their
+// origin, have no handler in any world they can reach.
+
+constexpr const char* kBridgeWorld = "pexo-bridge";
+
+constexpr std::string_view kRelay = R"JS(
+(function () {
+  'use strict';
+  var handlers = window.webkit && window.webkit.messageHandlers;
+  if (!handlers) return;
+  document.addEventListener('pexo:call', function (ev) {
+    var call;
+    try { call = JSON.parse(String(ev.detail)); } catch (e) { return; }
+    if (!Array.isArray(call) || typeof call[1] !== 'string') return;
+    if (call[0] !== '__BRIDGE__' && call[0] !== '__OPEN__') return;
+    Promise.resolve(handlers[call[0]].postMessage(call[1])).then(function (answer) {
+      if (typeof answer === 'string') document.dispatchEvent(new CustomEvent('pexo:answer', { detail: answer }));
+    }, function () {});
+  });
+})();
+)JS";
+
+// The page's side of the relay: post(channel, text, deliver).
+constexpr std::string_view kPostJs = R"JS((function () {
+    var waiting = null;
+    document.addEventListener('pexo:answer', function (ev) {
+      if (waiting && typeof ev.detail === 'string') waiting(ev.detail);
+    });
+    return function (channel, text, deliver) {
+      if (channel === '__BRIDGE__') waiting = deliver;
+      document.dispatchEvent(new CustomEvent('pexo:call', { detail: JSON.stringify([channel, text]) }));
+    };
+  })())JS";
+
+std::string with_channels(std::string_view js) {
+    std::string out(js);
+    for (auto [from, to] : {std::pair{std::string_view("__BRIDGE__"), kBridgeChannel},
+                            std::pair{std::string_view("__OPEN__"), kOpenChannel}}) {
+        for (auto pos = out.find(from); pos != std::string::npos; pos = out.find(from, pos + to.size())) {
+            out.replace(pos, from.size(), to);
+        }
+    }
+    return out;
+}
 
 bool view_is_internal(WebKitWebView* view) { return is_internal_url(str(webkit_web_view_get_uri(view))); }
-
-void reply_value(WebKitScriptMessageReply* reply, JSCContext* context, bool value) {
-    JSCValue* v = jsc_value_new_boolean(context, value);
-    webkit_script_message_reply_return_value(reply, v);
-    g_object_unref(v);
-}
-
-// The read-aloud commands, answered here because speaking outlasts the
-// call: "speech.speak" answers when the utterance ends (true when it was
-// spoken whole), "speech.cancel" at once. Returns false for any other
-// command.
-bool on_speech_message(Shell& shell, const char* text, JSCValue* message, WebKitScriptMessageReply* reply) {
-    const auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object() || !parsed.contains("cmd") || !parsed["cmd"].is_string()) return false;
-    const std::string cmd = parsed["cmd"].get<std::string>();
-    JSCContext* context = jsc_value_get_context(message);
-    if (cmd == "speech.cancel") {
-        shell.speech->cancel();
-        if (shell.options.on_speech) shell.options.on_speech("cancel");
-        reply_value(reply, context, true);
-        return true;
-    }
-    if (cmd != "speech.speak") return false;
-    const auto utterance = parse_utterance(parsed.contains("args") ? parsed["args"] : nlohmann::json::object());
-    if (const auto* error = std::get_if<CommandError>(&utterance)) {
-        webkit_script_message_reply_return_error_message(reply, error->message.c_str());
-        return true;
-    }
-    const auto& u = std::get<Utterance>(utterance);
-    if (shell.options.on_speech) {
-        shell.options.on_speech("speak voice=" + u.voice + " rate=" + std::to_string(u.words_per_minute) +
-                                " pitch=" + std::to_string(u.pitch) + " amplitude=" + std::to_string(u.amplitude));
-    }
-    webkit_script_message_reply_ref(reply);
-    g_object_ref(context);
-    shell.speech->speak(u, [reply, context](bool whole) {
-        reply_value(reply, context, whole);
-        webkit_script_message_reply_unref(reply);
-        g_object_unref(context);
-    });
-    return true;
-}
 
 gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                            gpointer data) {
@@ -131,20 +140,17 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message, WebKitS
         return TRUE;
     }
     char* text = jsc_value_to_string(message);
-    if (shell.speech && on_speech_message(shell, text, message, reply)) {
-        g_free(text);
-        return TRUE;
-    }
-    const CommandResult result = run_bridge_message(text);
-    g_free(text);
-    if (const auto* error = std::get_if<CommandError>(&result)) {
-        webkit_script_message_reply_return_error_message(reply, error->message.c_str());
-    } else {
-        const std::string json = std::get<nlohmann::json>(result).dump();
-        JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message), json.c_str());
+    JSCContext* context = jsc_value_get_context(message);
+    webkit_script_message_reply_ref(reply);
+    g_object_ref(context);
+    shell.bridge->receive(text, [reply, context](std::string envelope) {
+        JSCValue* value = jsc_value_new_string(context, envelope.c_str());
         webkit_script_message_reply_return_value(reply, value);
         g_object_unref(value);
-    }
+        webkit_script_message_reply_unref(reply);
+        g_object_unref(context);
+    });
+    g_free(text);
     return TRUE;
 }
 
@@ -163,56 +169,64 @@ gboolean on_open_message(WebKitUserContentManager*, JSCValue* message, WebKitScr
 }
 
 // ---- navigation policy ---------------------------------------------------
+//
+// Every navigation is decided by pexo::decide_navigation before it starts.
+// The engine's navigation actions do not say which frame navigates, so they
+// are asked as AnyFrame; the top frame's document is asked again, as
+// TopFrame, when its answer is in and before it is shown (the only step at
+// which the engine names the top frame). Addresses that no frame may show
+// never start; the video hosts' pages are the only outside documents that
+// reach the second question.
 
-bool is_frame_content_url(std::string_view uri) {
-    for (std::string_view p : {"about:", "blob:", "data:", "http://", "https://"}) {
-        if (uri.substr(0, p.size()) == p) return true;
+void apply(Shell& shell, WebKitPolicyDecision* decision, NavigationDecision verdict, const std::string& uri) {
+    if (verdict == NavigationDecision::Allow) {
+        webkit_policy_decision_use(decision);
+        return;
     }
-    return false;
+    webkit_policy_decision_ignore(decision);
+    if (verdict == NavigationDecision::OpenExternally) open_if_allowed(shell, uri);
+}
+
+bool clicked_by_user(WebKitNavigationAction* action) {
+    return webkit_navigation_action_is_user_gesture(action) &&
+           webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
 }
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                           gpointer data) {
     auto& shell = *static_cast<Shell*>(data);
-    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-    auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(nav);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+        if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+        const std::string uri = str(webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response)));
+        apply(shell, decision, decide_navigation(uri, NavigationKind::TopFrame), uri);
+        return TRUE;
+    }
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const std::string uri = str(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-    if (is_internal_url(uri)) {
-        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-            webkit_policy_decision_ignore(decision);  // one window only
-            return TRUE;
-        }
-        webkit_policy_decision_use(decision);
-        return TRUE;
+    NavigationKind kind;
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        kind = webkit_navigation_action_is_user_gesture(action) ? NavigationKind::NewWindowByUser
+                                                                : NavigationKind::NewWindow;
+    } else {
+        kind = clicked_by_user(action) ? NavigationKind::AnyFrameByUser : NavigationKind::AnyFrame;
     }
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || !is_frame_content_url(uri)) {
-        webkit_policy_decision_ignore(decision);
-        open_if_allowed(shell, uri);
-        return TRUE;
-    }
-    // Web content: embedded frames (video players) load normally. The engine
-    // does not say which frame navigates; the page's outside links are taken
-    // by the prelude before they navigate, and any other main-frame
-    // navigation away from the internal origin is stopped in on_load_changed.
-    webkit_policy_decision_use(decision);
+    apply(shell, decision, decide_navigation(uri, kind), uri);
     return TRUE;
 }
 
-void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     auto& shell = *static_cast<Shell*>(data);
     if (event == WEBKIT_LOAD_FINISHED && shell.options.on_load_finished) shell.options.on_load_finished();
-    if (event != WEBKIT_LOAD_STARTED) return;
-    const std::string uri = str(webkit_web_view_get_uri(view));
-    if (is_internal_url(uri) || uri.empty()) return;
-    webkit_web_view_stop_loading(view);
-    open_if_allowed(shell, uri);
 }
 
 GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
     auto& shell = *static_cast<Shell*>(data);
     const std::string uri = str(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
-    if (!is_internal_url(uri)) open_if_allowed(shell, uri);
+    const auto kind = webkit_navigation_action_is_user_gesture(action) ? NavigationKind::NewWindowByUser
+                                                                        : NavigationKind::NewWindow;
+    if (decide_navigation(uri, kind) == NavigationDecision::OpenExternally) open_if_allowed(shell, uri);
     return nullptr;  // never a second window
 }
 
@@ -237,7 +251,7 @@ GdkPixbuf* window_icon() {
     if (!loader) return nullptr;
     GdkPixbuf* icon = nullptr;
     if (gdk_pixbuf_loader_write(loader, pexo_window_icon,
-                                static_cast<gsize>(pexo_window_icon_end - pexo_window_icon), nullptr) &&
+                                static_cast<gsize>(pexo_window_icon_size), nullptr) &&
         gdk_pixbuf_loader_close(loader, nullptr)) {
         icon = gdk_pixbuf_loader_get_pixbuf(loader);
         if (icon) g_object_ref(icon);
@@ -287,21 +301,27 @@ WebKitWebContext* make_context(Shell& shell) {
     return context;
 }
 
+void add_handler(WebKitUserContentManager* manager, std::string_view channel, GCallback callback, Shell& shell) {
+    const std::string name(channel);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager, name.c_str(), kBridgeWorld);
+    g_signal_connect(manager, ("script-message-with-reply-received::" + name).c_str(), callback, &shell);
+}
+
 WebKitUserContentManager* make_content_manager(Shell& shell) {
     WebKitUserContentManager* manager = webkit_user_content_manager_new();
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeChannel.data(),
-                                                                           nullptr);
-    g_signal_connect(manager, (std::string("script-message-with-reply-received::") + kBridgeChannel.data()).c_str(),
-                     G_CALLBACK(on_bridge_message), &shell);
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kOpenChannel.data(), nullptr);
-    g_signal_connect(manager, (std::string("script-message-with-reply-received::") + kOpenChannel.data()).c_str(),
-                     G_CALLBACK(on_open_message), &shell);
+    add_handler(manager, kBridgeChannel, G_CALLBACK(on_bridge_message), shell);
+    add_handler(manager, kOpenChannel, G_CALLBACK(on_open_message), shell);
 
-    const std::string prelude = page_prelude(
-        "function (channel, text) { return window.webkit.messageHandlers[channel].postMessage(text); }",
-        shell.speech != nullptr);
     const std::string origin_pattern = std::string(kOrigin) + "/*";
     const char* allow[] = {origin_pattern.c_str(), nullptr};
+    const std::string relay = with_channels(kRelay);
+    WebKitUserScript* relay_script =
+        webkit_user_script_new_for_world(relay.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, allow, nullptr);
+    webkit_user_content_manager_add_script(manager, relay_script);
+    webkit_user_script_unref(relay_script);
+
+    const std::string prelude = page_prelude(with_channels(kPostJs), shell.bridge->speaks());
     WebKitUserScript* script =
         webkit_user_script_new(prelude.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
@@ -339,7 +359,7 @@ WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer data
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
     WebKitApplicationInfo* info = webkit_application_info_new();
     webkit_application_info_set_name(info, config::kProgramName.data());
-    webkit_application_info_set_version(info, 0, 0, 2);
+    webkit_application_info_set_version(info, PEXO_VERSION_MAJOR, PEXO_VERSION_MINOR, PEXO_VERSION_PATCH);
     webkit_automation_session_set_application_info(session, info);
     webkit_application_info_unref(info);
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), data);
@@ -361,6 +381,7 @@ int run_shell(const ShellOptions& options) {
     // The engine's own speech has English voices only; the system's
     // espeak-ng speaks French too.
     shell.speech = SystemSpeech::create();
+    shell.bridge = std::make_unique<Bridge>(shell.speech.get(), options.on_speech);
     WebKitWebContext* context = make_context(shell);
     if (options.automation) {
         webkit_web_context_set_automation_allowed(context, TRUE);
@@ -395,7 +416,7 @@ int run_shell(const ShellOptions& options) {
 
     gtk_main();
     g_object_unref(context);
-    return shell.status;
+    return 0;
 }
 
 void open_with_system(std::string_view url) {

@@ -2,24 +2,22 @@
 // utterance at a time (the page keeps the queue).
 #pragma once
 
-#include "core/speech.hpp"
+#include "core/bridge.hpp"
 
 #include <functional>
 #include <memory>
 
 namespace pexo {
 
-class SystemSpeech {
+class SystemSpeech : public SpeechPort {
 public:
     // Null when the engine or the player is not installed.
     static std::unique_ptr<SystemSpeech> create();
-    ~SystemSpeech();
+    ~SystemSpeech() override;
 
-    // Speaks `u`, cutting short whatever was being spoken. `done` gets true
-    // when the whole text was played, false when it was cut short or failed.
-    void speak(const Utterance& u, std::function<void(bool)> done);
+    void speak(const Utterance& u, std::function<void(bool)> done) override;
     // Silences the voice at once.
-    void cancel();
+    void cancel() override;
 
     struct Run;
 
