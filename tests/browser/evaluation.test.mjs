@@ -8,6 +8,8 @@ import { newPage } from '../lib/chromium.mjs';
 import { openApp, readStore } from '../lib/app.mjs';
 import { learner, question } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
+import { carriedPassage } from '../../tools/content/lib/passages.mjs';
+import * as reading from '../../tools/content/generators/anglais/reading-f6-to-f12.mjs';
 
 const EVAL = '.page[data-name="evaluation-page"]';
 const CHOOSER = '.popup-pexo.modal-in';
@@ -303,6 +305,48 @@ describe('quiz engine', () => {
     assert.deepEqual((await shownQuestions(page2)).map((q) => [q.img, q.imgFirst]), [[true, false]]);
     await page.context().close();
     await page2.context().close();
+  });
+
+  test('a reading question drawn alone in a mock quiz shows its passage above it, within the window', async () => {
+    // The shipped reading categories (70 questions on 7 passages) and five grammar questions; a mock
+    // quiz of 12 draws at least seven reading questions, in a random order.
+    const records = reading.topics().flatMap((t) => t.questions.map((q) => question('2', 'Anglais', String(q.id), undefined, {
+      category: t.category, topic: null, topic_arr: [], lang: 'EN-us', question: q.question, explanation: q.explanation,
+      answers: Object.fromEntries(['a', 'b', 'c', 'd'].map((l, i) => [l, q.answers[i] ?? null])),
+    })));
+    const grammar = Array.from({ length: 5 }, (_, i) => question('2', 'Anglais', String(900 + i), { id: '9', name: 'Grammar: Tenses' }));
+    const byQuestion = new Map(records.map((r) => [carriedPassage(r.question).question, carriedPassage(r.question)]));
+    const page = await openLearner({ user: { max: '12' }, mcqs: { Anglais: [...records, ...grammar] } });
+    await openEvaluation(page, 'Anglais');
+    assert.deepEqual(await page.$$eval(`${CHOOSER} .category-choice`, (bs) => bs.map((b) => b.textContent)),
+      ['Argumentation et littérature', 'La Famille', 'Le Cameroun']);
+    await choose(page, '.mock-mode-choice');
+    const shown = await page.$$eval(`${EVAL} .pexo-question`, (items) => items.map((li) => {
+      const text = li.querySelector('.question-text');
+      const box = text.querySelector('.reading-passage');
+      const rect = box && box.getBoundingClientRect();
+      return {
+        passage: box ? box.innerText.trim() : null,
+        title: box && box.firstElementChild ? box.firstElementChild.textContent : null,
+        question: (box ? text.textContent.slice(box.textContent.length) : text.textContent).trim(),
+        fits: box ? rect.left >= 0 && rect.right <= window.innerWidth && box.scrollWidth <= box.clientWidth && rect.height > 0 : null,
+        above: box ? text.firstElementChild === box : null,
+      };
+    }));
+    assert.equal(shown.length, 12);
+    const readingShown = shown.filter((s) => byQuestion.has(s.question));
+    assert.ok(readingShown.length >= 7, `${readingShown.length} reading questions drawn`);
+    for (const s of shown) {
+      const source = byQuestion.get(s.question);
+      if (!source) {
+        assert.deepEqual([s.passage, s.question.startsWith('Question 90')], [null, true], s.question);
+        continue;
+      }
+      assert.deepEqual({ title: s.title, passage: s.passage.replace(/\s+/g, ' '), above: s.above, fits: s.fits },
+        { title: source.title, passage: `${source.title} ${source.text}`, above: true, fits: true }, s.question);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
   });
 
   test('text size and speaking rate stay within their rules', async () => {

@@ -49,6 +49,13 @@ function addTopic(content, file, text) {
   content.topics.push({ path: `questions/${file}`, text });
 }
 
+// Rewrites a question of the generated English reading category "La Famille".
+function editReading(content, pattern, to) {
+  const topic = content.topics.find((t) => t.path === 'questions/f6/Anglais/la-famille.txt');
+  assert.ok(topic && pattern.test(topic.text), `fixture: la-famille.txt should match ${pattern}`);
+  topic.text = topic.text.replace(pattern, to);
+}
+
 const ONE_QUESTION = (id, question) => `${id}. ${question}\na) Oui\nb) Non\n`;
 // A full topic body: ten questions numbered from `id`, the first one asking `question`.
 const TEN_QUESTIONS = (id, question) => Array.from({ length: 10 }, (_, i) => ONE_QUESTION(id + i, i ? `Question d’essai ${i} ?` : question)).join('\n');
@@ -171,6 +178,15 @@ const BROKEN = [
   ['a category has fewer than ten questions',
     (c) => addTopic(c, 'f6/Anglais/reading.txt', `category: Reading\n\n${ONE_QUESTION(6901, 'Is this a test?')}`),
     /^questions\/f6\/Anglais\/reading\.txt: 1 question; a category needs at least 10$/],
+  ['a question of a reading category does not carry its passage',
+    (c) => editReading(c, /^2\. <blockquote class="reading-passage">.*?<\/blockquote>/m, '2. Text "The Fon family": '),
+    /reading-f6-to-f12\.mjs: questions\/f6\/Anglais\/la-famille\.txt:\d+: question 2: a question of the reading category "La Famille" carries no passage/],
+  ['a reading question carries a shortened copy of its passage',
+    (c) => editReading(c, /^(3\. <blockquote class="reading-passage"><b>The Fon family<\/b><br>.*?) Every Sunday[^<]*/m, '$1'),
+    /la-famille\.txt:\d+: question 3: the passage "The Fon family" differs from the one carried by .*la-famille\.txt:\d+: question 1$/],
+  ['a reading question names a text other than the one it carries',
+    (c) => editReading(c, /^(4\. <blockquote class="reading-passage">.*?<\/blockquote>)/m, '$1Text "A letter from Garoua": '),
+    /la-famille\.txt:\d+: question 4: the question names the text "A letter from Garoua" but carries "The Fon family"$/],
   ['two choices differ only by markup and blanks',
     (c) => edit(c, SVT1, "c) L'eau\n", 'c) <b>Un</b> champignon \n'),
     /question 1101: choice a and choice c are the same \("Un champignon"\)$/],
@@ -210,16 +226,17 @@ for (const [rule, breakIt, expected] of BROKEN) {
   });
 }
 
+// (Not a reading category: "Le Cameroun" is one, and its questions carry their passages.)
 test('a category file gives questions with a category and no topic', () => {
   const content = fresh();
-  addTopic(content, 'f6/Anglais/le-cameroun.txt',
-    `category: Le Cameroun\nclasses: 6, 10\n\n6901. Cameroon has two official languages.\na) True\nb) False\n\n${TEN_QUESTIONS(6902, 'Is Yaoundé the capital?').replace(/^\d+\. .*\n.*\n.*\n\n/, '')}`);
+  addTopic(content, 'f6/Anglais/true-or-false.txt',
+    `category: True or false\nclasses: 6, 10\n\n6901. Cameroon has two official languages.\na) True\nb) False\n\n${TEN_QUESTIONS(6902, 'Is Yaoundé the capital?').replace(/^\d+\. .*\n.*\n.*\n\n/, '')}`);
   const { students } = buildStudents(content);
   for (const key of ['f6', 'f10']) {
     const q = students[key].assets_temp.mcqs.Anglais.find((r) => r.question_id === '6901');
     assert.deepEqual(
       { category: q.category, topic: q.topic, topic_arr: q.topic_arr, class: q.class, answers: q.answers },
-      { category: 'Le Cameroun', topic: null, topic_arr: [], class: '["6","10"]', answers: { a: 'True', b: 'False', c: null, d: null } },
+      { category: 'True or false', topic: null, topic_arr: [], class: '["6","10"]', answers: { a: 'True', b: 'False', c: null, d: null } },
     );
   }
   assert.equal(students.f11.assets_temp.mcqs.Anglais.some((r) => r.question_id === '6901'), false);

@@ -3,6 +3,7 @@
 // of the subject folders is listed once.
 
 import * as anglaisGrammarF1ToF12 from './anglais/grammar-f1-to-f12.mjs';
+import * as anglaisReadingF6ToF12 from './anglais/reading-f6-to-f12.mjs';
 import * as anglaisUsageF3ToF12 from './anglais/usage-f3-to-f12.mjs';
 import * as chimieF10F11 from './chimie/f10-f11.mjs';
 import * as chimieF12 from './chimie/f12.mjs';
@@ -53,6 +54,7 @@ const entry = (file, module) => ({ name: `generators/${file}`, module });
 
 export const GENERATORS = [
   entry('anglais/grammar-f1-to-f12.mjs', anglaisGrammarF1ToF12),
+  entry('anglais/reading-f6-to-f12.mjs', anglaisReadingF6ToF12),
   entry('anglais/usage-f3-to-f12.mjs', anglaisUsageF3ToF12),
   entry('chimie/f10-f11.mjs', chimieF10F11),
   entry('chimie/f12.mjs', chimieF12),

@@ -7,6 +7,7 @@ import { checkImages } from './images.mjs';
 import { checkSubjects } from './subjects.mjs';
 import { checkClasses } from './classes.mjs';
 import { checkTopics } from './topics.mjs';
+import { checkReadingPassages } from './reading-passages.mjs';
 import { checkCoverage } from './coverage.mjs';
 import { checkTargets } from './targets.mjs';
 import { checkEssaysAndVideos } from './essays-videos.mjs';
@@ -15,7 +16,7 @@ import { checkPartners } from './partners.mjs';
 import { warnUnusedImages } from './unused-images.mjs';
 
 const RULES = [
-  checkImages, checkSubjects, checkClasses, checkTopics, checkCoverage, checkTargets,
+  checkImages, checkSubjects, checkClasses, checkTopics, checkReadingPassages, checkCoverage, checkTargets,
   checkEssaysAndVideos, checkReference, checkPartners, warnUnusedImages,
 ];
 
