@@ -1,7 +1,13 @@
 // Score records: one per marked quiz, kept oldest first in
 // uscore_status_<_key>; first attempts at mock exams also in
-// u_<kind>_mock_<_key>. Also the result popup with its grade, gauge and
-// verdict sound, and the date and topic texts of the results.
+// u_<kind>_mock_<_key>. The writes of a marking (record_marking), the
+// uploads that follow it, the merge of the server's copy; also the result
+// popup with its grade, gauge and verdict sound, and the date and topic
+// texts of the results.
+//
+// Two keys of the web view's local storage belong here: `pending_writes`,
+// the writes of a marking that the store refused, and `pending_uploads`,
+// the lists whose upload has not been answered.
 
 // ---- The mock kinds ----
 //
@@ -241,10 +247,13 @@ async function record_marking(quiz, marking) {
   if (changed.unsaved.length) _tell_unsaved(quiz);
 
   if (upload) {
-    if (changed.scores) uploads.push({ kind: 'scores', key: key });
-    if (changed.mock) uploads.push({ kind: quiz.category, key: key });
-    uploads.forEach(function (u) { _mark_upload(_list_key(u.kind, u.key), u.kind); });
-    _flush_uploads(key).catch(function (e) { console.log('uploads: ', e && e.message); });
+    var fresh = [];
+    if (changed.scores) fresh.push('scores');
+    if (changed.mock) fresh.push(quiz.category);
+    uploads.concat(fresh.map(function (k) { return { kind: k, key: key }; })).forEach(function (u) {
+      _mark_upload(_list_key(u.kind, u.key), u.kind);
+    });
+    _flush_uploads(key, fresh).catch(function (e) { console.log('uploads: ', e && e.message); });
   }
   return changed;
 }
@@ -333,20 +342,31 @@ function _save_upload_flags() {
   }
 }
 
+// How many times each list was flagged since the page loaded: an upload
+// clears the flag only when nobody flagged the list again after it read the
+// list (a later marking's record is not in what it sent).
+var _upload_marks = {};
+
 function _mark_upload(listKey, kind) {
+  _upload_marks[listKey] = (_upload_marks[listKey] || 0) + 1;
   _upload_flags()[listKey] = kind;
   _save_upload_flags();
 }
 
-function _clear_upload(listKey) {
+function _clear_upload(listKey, mark) {
+  if ((_upload_marks[listKey] || 0) !== mark) return;
   if (!Object.prototype.hasOwnProperty.call(_upload_flags(), listKey)) return;
   delete _upload_flags_memory[listKey];
   _save_upload_flags();
 }
 
 // Starts the uploads flagged for learner `key` (the current learner when
-// not given), without waiting for their answers.
-async function _flush_uploads(key) {
+// not given), without waiting for their answers. The kinds in `fresh` (a
+// marking's own lists) are always sent; another flagged list is sent again
+// unless an upload of its kind is under way (that one flags it again if it
+// gets no answer).
+async function _flush_uploads(key, fresh) {
+  fresh = fresh || [];
   var flags = _upload_flags();
   var listKeys = Object.keys(flags);
   if (!listKeys.length) return;
@@ -357,36 +377,26 @@ async function _flush_uploads(key) {
   }
   listKeys.forEach(function (listKey) {
     var kind = flags[listKey];
-    if ((kind === 'scores' || _mock_kind(kind)) && listKey === _list_key(kind, key)) _upload(kind);
+    if (!(kind === 'scores' || _mock_kind(kind)) || listKey !== _list_key(kind, key)) return;
+    if (fresh.indexOf(kind) !== -1 || !_uploads_running[kind]) _upload(kind);
   });
 }
 
-// One upload at a time per kind; a start asked for while one runs sends
-// the list once more when it ends.
+// One upload of the current learner's list of `kind`; its flag is cleared
+// when the server answers and set again when no answer comes. Uploads are
+// not queued behind one another: one that hangs holds up nothing.
 var _uploads_running = {};
 function _upload(kind) {
-  var running = _uploads_running[kind];
-  if (running) {
-    running.again = true;
-    return running.promise;
-  }
-  var state = { again: false };
-  _uploads_running[kind] = state;
-  state.promise = (async function () {
-    do {
-      state.again = false;
-      var outcome = await _send_list(kind);
-      if (outcome.listKey) {
-        if (outcome.done) _clear_upload(outcome.listKey);
-        else _mark_upload(outcome.listKey, kind);
-      }
-    } while (state.again);
-  })().catch(function (e) {
+  _uploads_running[kind] = (_uploads_running[kind] || 0) + 1;
+  return _send_list(kind).then(function (outcome) {
+    if (!outcome.listKey) return;
+    if (outcome.done) _clear_upload(outcome.listKey, outcome.mark);
+    else _mark_upload(outcome.listKey, kind);
+  }).catch(function (e) {
     console.log((kind === 'scores' ? 'score' : 'mock') + ' upload: ', e && e.message);
   }).finally(function () {
-    delete _uploads_running[kind];
+    _uploads_running[kind] -= 1;
   });
-  return state.promise;
 }
 
 // The toast of an upload's answer; a "self_update" also merges the
@@ -419,8 +429,9 @@ async function _upload_body(kind) {
   var key = data._key;
   var user = data.user;
   var listKey = _list_key(kind, key);
+  var mark = _upload_marks[listKey] || 0;
   var list = await getItem(listKey);
-  var out = { listKey: listKey, path: 'Misc/backup_udata', body: null, mock: kind !== 'scores' };
+  var out = { listKey: listKey, mark: mark, path: 'Misc/backup_udata', body: null, mock: kind !== 'scores' };
   if (kind === 'scores') {
     var stats = _score_stats(list);
     if (!stats || !stats.length || !Array.isArray(list)) return out;
@@ -476,13 +487,14 @@ async function _upload_body(kind) {
 async function _send_list(kind) {
   var upload = await _upload_body(kind);
   if (!upload) return { listKey: null, done: true };
-  if (!upload.body) return { listKey: upload.listKey, done: true };
-  if (!_is_online()) return { listKey: upload.listKey, done: false };
+  var outcome = function (done) { return { listKey: upload.listKey, mark: upload.mark, done: done }; };
+  if (!upload.body) return outcome(true);
+  if (!_is_online()) return outcome(false);
   _toast(_lang_switcher('online'), 3000);
   var answer = await _form_post(upload.path, upload.body);
-  if (!answer || typeof answer !== 'object') return { listKey: upload.listKey, done: false };
+  if (!answer || typeof answer !== 'object') return outcome(false);
   await _upload_answer(answer, upload.listKey, upload.mock);
-  return { listKey: upload.listKey, done: true };
+  return outcome(true);
 }
 
 function sync_scores() {
