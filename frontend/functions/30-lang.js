@@ -292,6 +292,14 @@ function _lang_switcher(str, a = null, b = null, c = null, d = null, e = null) {
       en: `Update error`,
       fr: `Erreur de mise à jour`,
     },
+    save_failed: {
+      en: `Result not saved`,
+      fr: `Résultat non enregistré`,
+    },
+    save_failed_msg: {
+      en: `This result could not be saved on this computer: its storage may be full. It is kept and will be saved as soon as possible, at your next quiz or when the app starts again.`,
+      fr: `Ce résultat n'a pas pu être enregistré sur cet ordinateur : son espace de stockage est peut-être plein. Il est conservé et sera enregistré dès que possible, à votre prochain quiz ou au prochain démarrage de l'application.`,
+    },
     data_synced: {
       en: `Your data has been synchronised!`,
       fr: `Vos données ont été synchronisées`,

@@ -56,16 +56,6 @@ function _show_loading_text(txt, time = 100000) {
   if (time) setTimeout(close_dialog, time);
 }
 
-// A short busy notice: at 1000 the page loader hides and the visible dialog
-// closes; at 4000 (through show_dialog) the visible dialog closes again.
-function alertInfo(text) {
-  show_dialog(text);
-  setTimeout(function () {
-    _close();
-    app.dialog.close();
-  }, 1000);
-}
-
 // A preloader dialog titled `text`; the visible dialog closes after `time`.
 function _preloader(text, time = 3000) {
   app.dialog.preloader(text);

@@ -22,6 +22,21 @@ function _in_store_queue(task) {
   return run;
 }
 
+// The read-modify-write of one key, in the store queue: `fn` gets the value
+// stored under `key` and gives back the value to store, or undefined to
+// leave the key as it is. Resolves with the value the key then holds.
+// Unlike setItem, a read or write that fails rejects (with the store's
+// error), so that the caller can keep what was not stored.
+function store_update(key, fn) {
+  return _in_store_queue(async function () {
+    var current = await localforage.getItem(key);
+    var next = await fn(current);
+    if (next === undefined) return current;
+    await localforage.setItem(key, next);
+    return next;
+  });
+}
+
 // Stores `val` under `item`. With the third argument "users", the value is
 // also appended to the learner list (entries without `_key` are dropped);
 // the promise resolves once the list is written too.

@@ -9,8 +9,15 @@ function _online_status() {
   return navigator.onLine ? 'online' : 'offline';
 }
 
+// The online test alone: true when the web view reports a network. It
+// shows nothing; callers that want the page loader, the alert or the
+// "You are online!" toast use _network_status.
+function _is_online() {
+  return _online_status() === 'online';
+}
+
 function _network_status(show_alert) {
-  if (_online_status() === 'offline') {
+  if (!_is_online()) {
     _show_loader();
     if (show_alert) {
       _close();
@@ -28,8 +35,11 @@ function _offline() {
   }
 }
 
+// The network is back (pull to refresh, a sign-up): the status check, and
+// the uploads that still wait for an answer.
 function onOnline() {
   check_status();
+  _flush_uploads().catch(function (e) { console.log('pending uploads: ', e && e.message); });
 }
 
 // ---- Request forms ----

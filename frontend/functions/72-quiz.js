@@ -135,11 +135,12 @@ function _wire_param_sizes($page) {
 
 // ---- Counting ----
 
-// One more marked quiz for the learner `_key`.
-async function _quiz_count(_key) {
-  var key = 'uquiz_count_' + _key;
-  var count = parseInt(await getItem(key), 10);
-  return setItem(key, isNaN(count) ? 1 : count + 1);
+// One more marked quiz for the learner `_key`. (Marking counts through
+// record_marking.)
+function _quiz_count(_key) {
+  return _apply_write({ kind: 'count', key: _key }).catch(function (e) {
+    console.log('store: cannot count the quiz', e && e.name);
+  });
 }
 
 // ---- Starting and showing a quiz ----
@@ -250,7 +251,6 @@ function _mark_quiz(quiz) {
   clearInterval(quiz.timer);
   var $page = quiz.$page;
   $page.find('.answer-block').show();
-  _quiz_count(quiz.key);
   _show_clock(quiz);
   var clock = _clock_text(quiz);
   var time = quiz.category ? correct_category_time(clock) : clock;
@@ -279,7 +279,9 @@ function _mark_quiz(quiz) {
   $page.find('.issue-report').css('display', 'flex');
 
   percentage_display(correctIds.length, quiz.questions.length, quiz.$results);
-  quiz.stored = _store_score(quiz, qns, correctIds, wrong, time);
+  quiz.stored = record_marking(quiz, { qns: qns, correct: correctIds, wrong: wrong, time: time }).catch(function (e) {
+    console.log('marking: ', e && e.message);
+  });
 
   $$(quiz.submitButton).hide();
   $page.find('.after-marking').html('<hr><a href="/statistics/" class="button button-fill see-stats">' + _lang_switcher('see_stats') + '</a>');

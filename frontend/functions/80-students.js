@@ -43,13 +43,16 @@ function _prompt_users(text, title, user) {
   app.dialog.prompt(text, title, async function (name) {
     var t = name == null ? '' : String(name);
     var data = await userData();
-    var list = await getItem(user);
-    var entry = {
-      id: Array.isArray(list) ? list.length + 1 : 1,
-      name: t,
-      class: data && data.user ? data.user.class : undefined,
-    };
-    await setItem(user, Array.isArray(list) ? list.concat([entry]) : [entry]);
+    await store_update(user, function (list) {
+      var entry = {
+        id: Array.isArray(list) ? list.length + 1 : 1,
+        name: t,
+        class: data && data.user ? data.user.class : undefined,
+      };
+      return Array.isArray(list) ? list.concat([entry]) : [entry];
+    }).catch(function (e) {
+      console.log('students: cannot add a student', e && e.name);
+    });
     _preloader('Adding ' + _home_escape(t), 1000);
     setTimeout(function () { _load_users(t); }, 1000);
   }, function () {
@@ -100,6 +103,29 @@ $$(document).on('click', '.popup-psuedo-users .add-psuedo-user-btn', function (e
   _confirm_psuedo_user();
 });
 
+// The chosen student's entry of score record `record`, made under learner
+// profile `user`, or null when no student was ever chosen or there is no
+// student list. Reads psuedo_user and psuedo_users; writes nothing.
+async function _student_entry(record, user) {
+  var chosen = await getItem('psuedo_user');
+  var users = await getItem('psuedo_users');
+  if (!chosen || !Array.isArray(users) || !record) return null;
+  var match = users.find(function (u) { return u && String(u.id) === String(chosen.id); });
+  var report = record.report || {};
+  return {
+    name: match ? match.name : 'Anonymous',
+    score: {
+      percentage: report.percentage,
+      subject: record.subject,
+      topic: record.topic,
+      date: record._date,
+      class: user ? user.class : undefined,
+      id: record._numerical_order,
+      score: record,
+    },
+  };
+}
+
 // Logs a marked quiz under the chosen student.
 //
 //   add_psuedo_score(userScore) -> Promise<entry | null>
@@ -110,38 +136,22 @@ $$(document).on('click', '.popup-psuedo-users .add-psuedo-user-btn', function (e
 // record of that list, so it describes the quiz just marked (`userScore`
 // stands in only when the list is missing). Nothing is logged when no
 // student was ever chosen or there is no student list. Resolves, once the
-// psuedo list is written, to the entry stored (or null).
-var _psuedo_queue = Promise.resolve();
-function add_psuedo_score(userScore) {
-  var run = _psuedo_queue.then(async function () {
+// psuedo list is written, to the entry stored (or null). Marking itself
+// hands its record to _student_entry (record_marking, 74-scores.js).
+async function add_psuedo_score(userScore) {
+  try {
     var data = await userData();
-    var chosen = await getItem('psuedo_user');
-    var users = await getItem('psuedo_users');
-    if (!data || !chosen || !Array.isArray(users)) return null;
-
-    var match = users.find(function (u) { return u && String(u.id) === String(chosen.id); });
-    var name = match ? match.name : 'Anonymous';
-
+    if (!data) return null;
     var scores = await getItem('uscore_status_' + data._key);
     var record = Array.isArray(scores) && scores.length ? scores[scores.length - 1] : userScore;
-    if (!record) return null;
-    var report = record.report || {};
-    var entry = {
-      name: name,
-      score: {
-        percentage: report.percentage,
-        subject: record.subject,
-        topic: record.topic,
-        date: record._date,
-        class: data.user ? data.user.class : undefined,
-        id: record._numerical_order,
-        score: record,
-      },
-    };
-    var log = await getItem('psuedo');
-    await setItem('psuedo', Array.isArray(log) ? log.concat([entry]) : [entry]);
+    var entry = await _student_entry(record, data.user);
+    if (!entry) return null;
+    await store_update('psuedo', function (log) {
+      return Array.isArray(log) ? log.concat([entry]) : [entry];
+    });
     return entry;
-  });
-  _psuedo_queue = run.catch(function (e) { console.log('students: cannot log the score', e); });
-  return run.catch(function () { return null; });
+  } catch (e) {
+    console.log('students: cannot log the score', e);
+    return null;
+  }
 }

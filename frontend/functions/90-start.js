@@ -38,6 +38,7 @@ async function init() {
   }
   _load_user();
   backup_user_data();
+  _retry_pending().catch(function (e) { console.log('pending writes: ', e && e.message); });
   setTimeout(_close, 500);
 }
 

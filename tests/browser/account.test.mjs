@@ -304,6 +304,42 @@ describe('score uploads', () => {
     await page.context().close();
   });
 
+  test('server records that are not score records are dropped on merge, with a console line, never stored', async () => {
+    const page = await openAppOnline();
+    const logged = [];
+    page.on('console', (m) => logged.push(m.text()));
+    const good = { _numerical_order: '1', _date: '1772438400000', subject: 'SVT', topic: 'Cells: membrane',
+      report: { correct: ['101'], wrong: [{ qn_id: '102', u_ans: 'b' }], qns: ['101', '102'], percentage: '50.00',
+        time: ' 0 : 1 : 5', date: '2026-03-02T08:00:00.000Z', class: '5', _numerical_order: '1' } };
+    const bad = (why, change) => [why, change(structuredClone(good))];
+    const BAD = [
+      bad('_date not digits', (r) => { r._date = '1772438400000<img>'; return r; }),
+      bad('_date missing', (r) => { delete r._date; return r; }),
+      bad('subject not text', (r) => { r.subject = ['SVT']; return r; }),
+      bad('subject too long', (r) => { r.subject = 'S'.repeat(101); return r; }),
+      bad('topic with a control character', (r) => { r.topic = 'a\u0000b'; return r; }),
+      bad('question id with markup', (r) => { r.report.correct = ['<img src=x onerror=alert(1)>']; return r; }),
+      bad('wrong answer not a letter', (r) => { r.report.wrong = [{ qn_id: '102', u_ans: '"><b>' }]; return r; }),
+      bad('percentage not a number', (r) => { r.report.percentage = '<b>100</b>'; return r; }),
+      bad('time with markup', (r) => { r.report.time = '<i>0</i>'; return r; }),
+      bad('report date not a date', (r) => { r.report.date = 'javascript:1'; return r; }),
+      bad('tutor id with markup', (r) => { r.tutor_id = '<svg onload=1>'; return r; }),
+      bad('report not a record', (r) => { r.report = 'x'; return r; }),
+    ];
+    const extra = { ...structuredClone(good), _date: '1772438500000', category: '<b>x</b>', subject_id: '1', extra: '<b>y</b>' };
+    extra.report.note = '<script>1</script>';
+    const merged = await page.evaluate(([db]) => _merge_server_scores('uscore_status_5', db), [[good, ...BAD.map(([, r]) => r), extra]]);
+    const [list] = await readStore(page, 'uscore_status_5');
+    assert.deepEqual(list, merged);
+    assert.deepEqual(list.map((r) => [r._date, r.subject, r.topic]), [[1772438400000, 'SVT', 'Cells: membrane'], [1772438500000, 'SVT', 'Cells: membrane']]);
+    assert.deepEqual(Object.keys(list[1]).sort(), ['_date', '_numerical_order', 'report', 'subject', 'topic'], 'only the fields of a score record');
+    assert.deepEqual(Object.keys(list[1].report).sort(), ['_numerical_order', 'class', 'correct', 'date', 'percentage', 'qns', 'time', 'wrong']);
+    assert.equal(new Date(list[0].report.date).toISOString(), '2026-03-02T08:00:00.000Z');
+    const drops = logged.filter((l) => l.startsWith('score merge: record '));
+    assert.deepEqual(drops.map((l) => Number(l.match(/record (\d+)/)[1])), BAD.map((_, i) => i + 1), BAD.map(([why]) => why).join(', '));
+    await page.context().close();
+  });
+
   test('a class learner uploads nothing', async () => {
     const page = await openAppOnline();
     await markQuiz(page);
@@ -362,6 +398,74 @@ describe('score uploads', () => {
     assert.deepEqual(sent.map((s) => s.path), ['Misc/backup_school_mock']);
     assert.deepEqual([form(sent[0].body).get('school'), form(sent[0].body).get('teacher')], [String(schoolId), '']);
     assert.equal(sent[0].answer.message, 'success');
+    await page.context().close();
+  });
+});
+
+describe('uploads that get no answer', () => {
+  const flags = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('pending_uploads')));
+
+  test('a reset connection leaves both lists flagged; the next start sends them, with the same toasts', async () => {
+    const page = await openAppOnline();
+    const { data } = await signUp(page);
+    const key = data._key;
+    const start = page.sent.length;
+    // The browser's own network layer resets every upload's connection.
+    const reset = (route) => route.abort('connectionreset');
+    await page.route('**/SERVER/api_v3/Misc/backup_*', reset);
+    const failed = [];
+    page.on('requestfailed', (r) => failed.push(new URL(r.url()).pathname.replace('/SERVER/api_v3/', '')));
+    await page.evaluate(() => { window.__toasts = []; });
+    await markQuiz(page, 'SVT', '.mock-exam-choice');
+    for (const end = Date.now() + 60000; failed.length < 2 && Date.now() < end;) await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(failed.sort(), ['Misc/backup_country_mock', 'Misc/backup_udata']);
+    await page.clock.runFor(100);
+    assert.deepEqual(await toasts(page), ['You are online!', 'You are online!'], 'no answer, no answer toast');
+    assert.deepEqual(await flags(page), { [`uscore_status_${key}`]: 'scores', [`u_country_mock_${key}`]: 'country-mock' });
+    assert.equal(serverScores(key), 0, 'nothing reached the server');
+    page.sent.splice(start);
+
+    // The next start: both go up and are answered as usual.
+    await page.unroute('**/SERVER/api_v3/Misc/backup_*', reset);
+    await page.reload();
+    await page.waitForFunction(() => typeof app !== 'undefined');
+    await page.clock.runFor(600);
+    await answered(page, start + 2);
+    assert.deepEqual(page.sent.slice(start).map((s) => s.path).sort(), ['Misc/backup_country_mock', 'Misc/backup_udata']);
+    await page.clock.runFor(100);
+    assert.deepEqual((await toasts(page)).filter((t) => t !== 'You are online!').sort(),
+      ['CONGRATULATIONS!!!', 'Your data has been synchronised!']);
+    assert.equal(serverScores(key), 1);
+    await page.waitForFunction(() => localStorage.getItem('pending_uploads') === null);
+    await page.context().close();
+  });
+
+  test('a quiz marked offline is sent when the network is back (onOnline)', async () => {
+    const page = await openAppOnline();
+    const { data } = await signUp(page);
+    const key = data._key;
+    // One quiz online first: the pages a quiz needs are then loaded.
+    const online = page.sent.length;
+    await markQuiz(page);
+    await answered(page, online + 1);
+    const start = page.sent.length;
+    await page.context().setOffline(true);
+    await markQuiz(page);
+    await page.clock.runFor(500);
+    assert.equal(page.sent.length, start);
+    assert.deepEqual(await flags(page), { [`uscore_status_${key}`]: 'scores' });
+    assert.equal(await page.locator('.preloader-modal').count(), 0, 'the background upload shows no page loader');
+
+    await page.context().setOffline(false);
+    // What the home page's pull-to-refresh and a sign-up run.
+    await page.evaluate(() => { window.__toasts = []; app.popup.close(); app.dialog.close(); onOnline(); });
+    await answered(page, start + 1);
+    assert.equal(page.sent[start].path, 'Misc/backup_udata');
+    assert.equal(form(page.sent[start].body).get('quiz[1][subject]'), 'SVT');
+    await page.clock.runFor(100);
+    assert.deepEqual(await toasts(page), ['You are online!', 'Your data has been synchronised!']);
+    assert.equal(serverScores(key), 2);
+    assert.equal(await flags(page), null);
     await page.context().close();
   });
 });

@@ -78,14 +78,6 @@ const TIMELINES = [
     [3999, null, { dialogs: ['Saving'] }],
     [4000, null, {}],
   ]],
-  ['alertInfo: loader and dialog end at 1000; a dialog opened between 1000 and 4000 closes at 4000', [
-    [0, "_show_loader(0); alertInfo('Copied')", { loader: true, dialogs: ['Copied'] }],
-    [999, null, { loader: true, dialogs: ['Copied'] }],
-    [1000, null, {}],
-    [2000, "_show_loading_text('Next step', false)", { dialogs: ['Next step'] }],
-    [3999, null, { dialogs: ['Next step'] }],
-    [4000, null, {}],
-  ]],
   ['_show_loading_text with 5000 closes at 6000', [
     [0, "_show_loading_text('Resetting', 5000)", { dialogs: ['Resetting'] }],
     [5999, null, { dialogs: ['Resetting'] }],

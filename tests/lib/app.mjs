@@ -9,6 +9,9 @@
 //                                                      // (true: 2 March 2026, 10:00 local time)
 //     path: '/',                                       // what to open
 //     initScript: fn,                                  // runs before the page's own scripts
+//     quota: bytes,                                    // the origin's storage quota (a real limit
+//                                                      // of Chromium's quota manager, set before
+//                                                      // the store is first opened)
 //   });
 import { newPage } from './chromium.mjs';
 
@@ -23,9 +26,13 @@ export async function seedStore(page, server, store) {
 }
 
 export async function openApp(browser, server, options = {}) {
-  const { store, locale = 'en-US', clock, path = '/', waitFor = 'typeof app !== "undefined"', initScript } = options;
+  const { store, locale = 'en-US', clock, path = '/', waitFor = 'typeof app !== "undefined"', initScript, quota } = options;
   const page = await newPage(browser, { locale });
   if (initScript) await page.addInitScript(initScript);
+  if (quota) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin: server.url, quotaSize: quota });
+  }
   if (clock !== undefined && clock !== false) {
     // The page's time moves only by page.clock.runFor / fastForward.
     const start = clock === true ? new Date('2026-03-02T10:00:00').getTime() : new Date(clock).getTime();

@@ -37,7 +37,7 @@ corrected_script see_corrected_script subject_switch`.split(/\s+/);
 
 // Keys the application added to the catalogue, each after the key it is
 // listed behind.
-const ADDED = { no_questions_msg: 'no_stats_msg' };
+const ADDED = { no_questions_msg: 'no_stats_msg', save_failed: 'err_update', save_failed_msg: 'err_update' };
 const ALL_KEYS = KEYS.flatMap((k) => [k, ...Object.keys(ADDED).filter((a) => ADDED[a] === k)]);
 
 // Runs the script in a fresh context. `navigator.language` can be changed
@@ -119,15 +119,20 @@ describe('catalogue entries', () => {
     }
   });
 
-  test('the three French texts of our own are French renderings of the English ones', () => {
+  test('the French texts of our own are French renderings of the English ones', () => {
     // offline and the reset notice take no arguments.
-    for (const key of ['offline', 'reset_processing_text']) {
+    for (const key of ['offline', 'reset_processing_text', 'save_failed', 'save_failed_msg']) {
       const text = fr(key);
       assert.notEqual(text, en(key), key);
       assert.doesNotMatch(text, /null|Pr\.|\$\{/, key);
     }
     assert.match(fr('offline'), /hors ligne/);
     assert.match(fr('reset_processing_text'), /<br>/);
+    // The unsaved result: plain text, saying it is kept.
+    assert.match(fr('save_failed'), /non enregistré/);
+    assert.match(fr('save_failed_msg'), /n'a pas pu être enregistré.*conservé/);
+    assert.match(en('save_failed_msg'), /could not be saved.*kept/);
+    for (const key of ['save_failed', 'save_failed_msg']) assert.doesNotMatch(en(key) + fr(key), /</, key);
     const subject = fr('subject_switch', 'SVT', 'Seconde A');
     assert.match(subject, /<strong>SVT<\/strong>, <strong>Seconde A<\/strong>/);
     assert.doesNotMatch(subject, /xxx/);
