@@ -193,5 +193,5 @@ async function _user_credentials_success(res) {
     _close();
     app.popup.close('.popup-login');
   }, 500);
-  setTimeout(function () { app.dialog.close(); }, 15000);
+  setTimeout(_close_busy_dialog, 15000);
 }
