@@ -16,6 +16,7 @@
 //                   account server's host reach a server on loopback
 // --bench-floor     serve the start page without the application script:
 //                   the libraries and db.js load and nothing else runs
+#include "core/store_aside.hpp"
 #include "platform/shell.hpp"
 
 #include <glib.h>
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     }
     options.data_dir = profile + "/data";
     options.cache_dir = profile + "/cache";
+    pexo::set_web_data_dir(options.data_dir);
     if (open_log.empty()) {
         options.open_external = pexo::open_with_system;
     } else {
