@@ -170,3 +170,24 @@ test('the review popup of a merged record shows its module and topic as text', a
   await noneMade(page, 'review');
   await page.context().close();
 });
+
+test('pexo-bundle-serve sends the shell\'s policy: a planted handler or inline script does not run', async () => {
+  const me = learner();
+  const page = await openApp(browser, bundle, { store: { userData: me, users: [me] } });
+  const refused = await page.evaluate(async () => {
+    const seen = [];
+    document.addEventListener('securitypolicyviolation', (e) => seen.push(e.violatedDirective));
+    window.__ran = [];
+    const host = document.createElement('div');
+    host.innerHTML = '<div id="planted" onclick="window.__ran.push(1)"></div>';
+    document.body.appendChild(host);
+    document.getElementById('planted').click();
+    const script = document.createElement('script');
+    script.textContent = 'window.__ran.push(2)';
+    document.body.appendChild(script);
+    await new Promise((r) => setTimeout(r, 100));
+    return { ran: window.__ran, seen: [...new Set(seen)].sort() };
+  });
+  assert.deepEqual(refused, { ran: [], seen: ['script-src-attr', 'script-src-elem'] });
+  await page.context().close();
+});
