@@ -10,6 +10,15 @@ function _current_lang() {
   return lang === 'fr' || lang === 'en' ? lang : 'en';
 }
 
+// A value written into a catalogue text that is drawn as markup: its text,
+// escaped, so that a name or a subject from the server or the learner shows
+// as typed and never becomes an element. An absent value stays absent.
+function _text_arg(value) {
+  if (value === undefined || value === null) return value;
+  return String(value).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
+}
+
 // The text of `str` in the current language, with the arguments a to e written
 // in (an argument not passed reads "null"). The catalogue is built afresh for
 // every call. A key that is not in it logs the catalogue and gives undefined.
@@ -351,6 +360,22 @@ function _lang_switcher(str, a = null, b = null, c = null, d = null, e = null) {
     reset_processing_text: {
       en: `Relax! Your account is getting a new breeze. <br>This does not usually take long, it will depend on your internet connection.`,
       fr: `Détendez-vous ! Votre compte fait peau neuve. <br>Cela ne prend généralement pas beaucoup de temps, mais cela dépend de votre connexion internet.`,
+    },
+    store_damaged: {
+      en: `Your saved data cannot be read`,
+      fr: `Vos données enregistrées sont illisibles`,
+    },
+    store_damaged_msg: {
+      en: `The file that holds your classes and scores on this computer is damaged, so the app has not started. Nothing has been deleted: the damaged file will be kept aside. You can start again with the classes that came with the app; if you have an account, your school's server keeps the scores it has received.`,
+      fr: `Le fichier qui contient vos classes et vos notes sur cet ordinateur est endommagé : l'application ne s'est donc pas lancée. Rien n'a été effacé : le fichier endommagé sera mis de côté. Vous pouvez recommencer avec les classes fournies avec l'application ; si vous avez un compte, le serveur de votre établissement garde les notes qu'il a reçues.`,
+    },
+    store_start_again: {
+      en: `Start again`,
+      fr: `Recommencer`,
+    },
+    store_set_aside_failed: {
+      en: `The damaged file could not be moved aside. Please close the app and contact the administration.`,
+      fr: `Le fichier endommagé n'a pas pu être mis de côté. Veuillez fermer l'application et contacter l'administration.`,
     },
     update_info: {
       en: `RESET APP DATA`,

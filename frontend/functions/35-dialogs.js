@@ -7,6 +7,13 @@
 // Framework7 keeps one dialog visible at a time and queues the others; it
 // closes an open toast when another opens; its page loader is one per
 // window, and a show while it is visible does nothing.
+//
+// The dialog timers close busy notices (preloader dialogs) only. A timer
+// that fires while an alert, a confirm or a prompt is up leaves it alone:
+// that dialog waits for the learner's answer, and a notice of something
+// finished long ago must not take the question away (it did: the sign-up's
+// 31 s timer closed the tutor subscription's confirm that happened to be
+// open at that moment, and the subscription never went out).
 
 // The last toast opened, closed when the next one opens.
 var _last_toast = null;
@@ -42,11 +49,16 @@ function show_dialog(txt) {
   setTimeout(close_dialog, 3000);
 }
 
-// Closes the visible dialog, if any, after 1000.
+// Closes the visible dialog when it is a busy notice; a question waiting
+// for the learner's answer stays.
+function _close_busy_dialog() {
+  var visible = $$('.dialog.modal-in');
+  if (visible.length && visible.hasClass('dialog-preloader')) app.dialog.close();
+}
+
+// Closes the visible busy notice, if any, after 1000.
 function close_dialog() {
-  setTimeout(function () {
-    app.dialog.close();
-  }, 1000);
+  setTimeout(_close_busy_dialog, 1000);
 }
 
 // A preloader dialog titled `txt` that closes at `time` + 1000, or stays
@@ -56,12 +68,10 @@ function _show_loading_text(txt, time = 100000) {
   if (time) setTimeout(close_dialog, time);
 }
 
-// A preloader dialog titled `text`; the visible dialog closes after `time`.
+// A preloader dialog titled `text`; the visible busy notice closes after `time`.
 function _preloader(text, time = 3000) {
   app.dialog.preloader(text);
-  setTimeout(function () {
-    app.dialog.close();
-  }, time);
+  setTimeout(_close_busy_dialog, time);
 }
 
 // An alert with body `text`, titled `reason`, and one button "OK" (also

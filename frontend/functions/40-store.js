@@ -65,6 +65,87 @@ function userData() {
   return getItem('userData');
 }
 
+// ---- The store's health at start-up ----
+
+// Set in the web view's local storage (kept apart from IndexedDB) once the
+// store has held the learners: an empty store after that is a damaged one,
+// not a first start.
+var _STORE_MARK = 'pexo_store_installed';
+
+function _store_mark(value) {
+  try {
+    if (value === undefined) return localStorage.getItem(_STORE_MARK) === '1';
+    if (value) localStorage.setItem(_STORE_MARK, '1');
+    else localStorage.removeItem(_STORE_MARK);
+  } catch (e) {
+    console.log('store: local storage refused', e);
+  }
+  return false;
+}
+
+// Opens the store and reads it before anything is drawn or installed.
+// Resolves to {ok: true, data: <current learner or null>} or to
+// {ok: false, why}. A database file that the engine cannot open makes
+// localForage fall back to another driver, which holds none of the
+// learner's data; one that opens but cannot be read fails here.
+async function _store_check() {
+  try {
+    await localforage.ready();
+    var driver = localforage.driver();
+    if (driver !== localforage.INDEXEDDB) return { ok: false, why: 'driver ' + driver };
+    var keys = await localforage.keys();
+    var data = await localforage.getItem('userData');
+    if (keys.length && data && data.user) _store_mark(true);
+    else if (_store_mark()) return { ok: false, why: keys.length ? 'no current learner' : 'empty' };
+    return { ok: true, data: data };
+  } catch (e) {
+    return { ok: false, why: String((e && (e.message || e.name)) || e) };
+  }
+}
+
+// A damaged store: nothing is installed over it and the page is not
+// reloaded. The learner is told and may start again with the installed
+// classes once the damaged files are set aside.
+function _store_damaged(why) {
+  console.log('store: damaged (' + why + ')');
+  _close();
+  var dialog = app.dialog.create({
+    title: _lang_switcher('store_damaged'),
+    text: _lang_switcher('store_damaged_msg'),
+    cssClass: 'store-damaged',
+    buttons: [{ text: _lang_switcher('store_start_again'), close: false }],
+    onClick: function () { _store_start_again(dialog); },
+  });
+  dialog.open();
+  return dialog;
+}
+
+// Closes this page's connection to the database, asks the shell to move
+// the damaged files aside (renamed, never deleted), and starts the page
+// again (a first start).
+async function _store_start_again(dialog) {
+  try {
+    var db = localforage._dbInfo && localforage._dbInfo.db;
+    if (db && typeof db.close === 'function') db.close();
+    if (typeof pexoNative === 'undefined') throw new Error('no native side');
+    await pexoNative.invoke('store.set_aside', {});
+    // The engine may still hold the damaged database open under its old
+    // name; deleting the database by name lets it go. The files are no
+    // longer at that name, so nothing of them is removed.
+    await new Promise(function (resolve) {
+      var request = indexedDB.deleteDatabase('localforage');
+      request.onsuccess = request.onerror = request.onblocked = function () { resolve(); };
+    });
+  } catch (e) {
+    console.log('store: cannot set the damaged files aside', e);
+    if (dialog) dialog.close();
+    _alert(_lang_switcher('store_set_aside_failed'), _lang_switcher('store_damaged'));
+    return;
+  }
+  _store_mark(false);
+  window.location.reload();
+}
+
 // The data address of a named content image of the current learner, or the
 // placeholder picture.
 async function get_img(img_string) {

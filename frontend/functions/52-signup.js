@@ -172,7 +172,7 @@ async function _signup_submit() {
   answer = await answer;
   if (!answer || typeof answer !== 'object') return;
   if (answer.status !== 'success') {
-    var text = _lang_switcher(answer.message, answer.data === undefined ? null : answer.data);
+    var text = _lang_switcher(answer.message, answer.data === undefined ? null : _text_arg(answer.data));
     _alert(text === undefined ? '' : text, title);
     return;
   }
@@ -182,7 +182,8 @@ async function _signup_submit() {
 // Finishes a successful sign-up with the profile `res`.
 async function _user_credentials_success(res) {
   res = res || {};
-  show_dialog(_lang_switcher('welcome', res.name, res.class_public, res.system_public, res.zip, res.contact));
+  show_dialog(_lang_switcher('welcome', _text_arg(res.name), _text_arg(res.class_public), _text_arg(res.system_public),
+    _text_arg(res.zip), _text_arg(res.contact)));
   var users = await getItem('users');
   if (Array.isArray(users) && users.length) await _update_user(res);
   else await _update_user(res, 'new');
@@ -193,5 +194,5 @@ async function _user_credentials_success(res) {
     _close();
     app.popup.close('.popup-login');
   }, 500);
-  setTimeout(function () { app.dialog.close(); }, 15000);
+  setTimeout(_close_busy_dialog, 15000);
 }

@@ -720,5 +720,5 @@ function pexoDateFormat(date) {
 // break, and its second part.
 function format_module_topic(str) {
   var parts = String(str == null ? '' : str).split(':');
-  return parts[0].toUpperCase() + '<br>' + (parts.length > 1 ? parts[1] : '');
+  return _eval_escape(parts[0].toUpperCase()) + '<br>' + _eval_escape(parts.length > 1 ? parts[1] : '');
 }

@@ -106,8 +106,9 @@ async function _orientate_user(score) {
   var best = score.slice().sort(function (a, b) { return _compare_object_array(a, b, 'mark'); }).pop();
   var match = careers.find(function (c) { return c && c.subject === best.subj; });
   var text = match
-    ? _lang_switcher('orientation_verdict', match.subject, country, match.career, match.institution)
-    : _lang_switcher('no_orientation_verdict', best.subj, country);
+    ? _lang_switcher('orientation_verdict', _text_arg(match.subject), _text_arg(country), _text_arg(match.career),
+      _text_arg(match.institution))
+    : _lang_switcher('no_orientation_verdict', _text_arg(best.subj), _text_arg(country));
   _stats_page().find('.orientation-verdict').html(text);
 }
 

@@ -17,13 +17,25 @@ async function init() {
     console.log('start sound: ' + e.message);
   });
 
-  var data = await userData();
+  var store = await _store_check();
+  if (!store.ok) {
+    _store_damaged(store.why);
+    return;
+  }
+  var data = store.data;
   if (!data) {
-    // First start on this machine: install the classes, then start again.
+    // First start on this machine: install the classes, then start again,
+    // unless they could not be stored: then the start would install again
+    // for ever.
     var began = Date.now();
     var installed = create_all_users(students);
     _show_loader();
     await installed;
+    var check = await _store_check();
+    if (!check.ok || !check.data) {
+      _store_damaged(check.ok ? 'the installed classes were not stored' : check.why);
+      return;
+    }
     setTimeout(function () { window.location.reload(); }, Math.max(0, 3000 - (Date.now() - began)));
     return;
   }

@@ -130,6 +130,20 @@ const TIMELINES = [
     [19999, null, { loader: true }],
     [20000, null, {}],
   ]],
+  // A question is never taken away by a timer of an earlier busy notice.
+  ['a confirm opened while a closed notice\'s timer is pending stays until answered', [
+    [0, "_show_loading_text('Resetting', 30000); app.dialog.close()", {}],
+    [30500, "app.dialog.confirm('Take this tutor?', 'Tutor', () => { window.__taken = true; })", { dialogs: ['Tutor'] }],
+    [31000, null, { dialogs: ['Tutor'] }],
+    [60000, null, { dialogs: ['Tutor'] }],
+    [60000, "document.querySelector('.dialog.modal-in .dialog-button:last-child').click()", {}],
+  ]],
+  ['no timer closes an alert: the timers of _preloader and show_dialog fire over one', [
+    [0, "_preloader('Checking', 500); show_dialog('Copied'); app.dialog.close(); app.dialog.close()", {}],
+    [100, "_alert('Your scores are saved', 'Saved')", { dialogs: ['Saved'] }],
+    [4000, null, { dialogs: ['Saved'] }],
+    [4000, 'app.dialog.close()', {}],
+  ]],
   ['an alert asked for while a preloader dialog is visible waits for it', [
     [0, "_preloader('Sending', 2000); _alert('Sent', 'Done')", { dialogs: ['Sending'] }],
     [1999, null, { dialogs: ['Sending'] }],

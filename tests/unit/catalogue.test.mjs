@@ -37,7 +37,15 @@ corrected_script see_corrected_script subject_switch`.split(/\s+/);
 
 // Keys the application added to the catalogue, each after the key it is
 // listed behind.
-const ADDED = { no_questions_msg: 'no_stats_msg', save_failed: 'err_update', save_failed_msg: 'err_update' };
+const ADDED = {
+  no_questions_msg: 'no_stats_msg',
+  save_failed: 'err_update',
+  save_failed_msg: 'err_update',
+  store_damaged: 'reset_processing_text',
+  store_damaged_msg: 'reset_processing_text',
+  store_start_again: 'reset_processing_text',
+  store_set_aside_failed: 'reset_processing_text',
+};
 const ALL_KEYS = KEYS.flatMap((k) => [k, ...Object.keys(ADDED).filter((a) => ADDED[a] === k)]);
 
 // Runs the script in a fresh context. `navigator.language` can be changed

@@ -112,6 +112,9 @@ test('a learner signs up in the real window, a marked quiz reaches the server, a
     const green = () => s.execute(`return !!document.querySelector('${tutors} .pexo-badge .badge.color-green');`);
     assert.equal(await green(), false);
     await tap(s, `${tutors} .accordion-item .accordion-header`);
+    // The badge is tapped once its accordion has opened, not while it slides.
+    await s.waitFor(`((c) => c && c.scrollHeight > 0 && c.getBoundingClientRect().height >= c.scrollHeight)(` +
+      `document.querySelector('${tutors} .accordion-item-opened .accordion-item-content'))`);
     await tap(s, `${tutors} .pexo-badge`);
     await tap(s, '.dialog.modal-in .dialog-button:last-child');
     await s.waitFor(`document.querySelector('${tutors} .pexo-badge .badge.color-green')`, 60000);

@@ -104,10 +104,10 @@ test('a French note is read in French, audibly; two taps read twice; leaving sil
   }
 });
 
-test('a video card\'s frame is let through to a player page', async () => {
-  // No network here: a loopback server stands in for the video host (the
-  // shell's http:// requests go through it as a proxy), and the card's own
-  // frame is pointed at its http:// address.
+test('a video card\'s frame is the video player\'s; a frame pointed at another host is refused', async () => {
+  // No network here: a loopback server stands in for a host that is not the
+  // video player's, and the card's own frame is pointed at it. The content
+  // policy lets frames come from the player's host only.
   const requests = [];
   const host = http.createServer((req, res) => {
     requests.push(req.url);
@@ -115,9 +115,8 @@ test('a video card\'s frame is let through to a player page', async () => {
     res.end('<!doctype html><title>player</title><p>player</p>');
   });
   await new Promise((r) => host.listen(0, '127.0.0.1', r));
-  const player = 'http://www.youtube.com/embed/AbCdEfGhIjK';
-  const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'videos'),
-    '--server-proxy', `http://127.0.0.1:${host.address().port}`]);
+  const player = `http://127.0.0.1:${host.address().port}/embed/AbCdEfGhIjK`;
+  const s = await Session.create(h.driver, ['--profile', path.join(scratch, 'videos')]);
   try {
     await s.waitFor('document.querySelector(".username-menu").textContent === "Pexo Zizurez"', 120000);
     await s.run(`
@@ -129,17 +128,16 @@ test('a video card\'s frame is let through to a player page', async () => {
     await s.waitFor('document.querySelector(".page-current iframe")', 15000);
     assert.equal(await s.execute('return document.querySelector(".page-current iframe").src;'),
       'https://www.youtube.com/embed/AbCdEfGhIjK');
-    await s.execute('document.querySelector(".page-current iframe").src = arguments[0];', player);
+    const refused = await s.run(`return new Promise((resolve) => {
+      document.addEventListener('securitypolicyviolation', (e) => resolve([e.violatedDirective, e.blockedURI]), { once: true });
+      document.querySelector('.page-current iframe').src = ${JSON.stringify(player)};
+    });`);
+    // The engine names only the refused frame's origin.
+    assert.deepEqual(refused.ok, ['frame-src', new URL(player).origin]);
     const frame = await s.cmd('POST', '/element', { using: 'css selector', value: '.page-current iframe' });
     await s.cmd('POST', '/frame', { id: frame });
-    let where = '';
-    for (let i = 0; i < 100 && where !== player; i++) {
-      where = await s.execute('return location.href;');
-      await sleep(100);
-    }
-    assert.equal(where, player);
-    assert.equal(await s.execute('return document.title;'), 'player');
-    assert.deepEqual(requests, [player]);
+    assert.notEqual(await s.execute('return document.title;'), 'player');
+    assert.deepEqual(requests, []);
     await s.cmd('POST', '/frame/parent', {});
     assert.equal(await s.execute('return location.origin;'), 'pexo://app');
   } finally {

@@ -1,5 +1,7 @@
 #include "commands.hpp"
 
+#include "store_aside.hpp"
+
 #include <array>
 
 namespace pexo {
@@ -27,7 +29,7 @@ struct Command {
     CommandResult (*run)(const nlohmann::json&);
 };
 
-constexpr std::array kCommands{Command{"greet", greet}};
+constexpr std::array kCommands{Command{"greet", greet}, Command{"store.set_aside", set_store_aside}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // Serves the embedded bundle over HTTP on 127.0.0.1 with the same lookup as
 // the desktop shell, for browser tests and for previewing the front-end.
 #include "core/asset_table.hpp"
+#include "core/content_policy.hpp"
 #include "platform/glib_bytes.hpp"
 
 #include <libsoup/soup.h>
@@ -29,6 +30,8 @@ void handle(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpoin
     GBytes* bytes = to_gbytes(std::move(asset->body));
     const std::string type(asset->content_type);
     soup_message_headers_replace(soup_server_message_get_response_headers(msg), "Cache-Control", "no-store");
+    soup_message_headers_replace(soup_server_message_get_response_headers(msg), "Content-Security-Policy",
+                                 std::string(pexo::content_security_policy()).c_str());
     soup_server_message_set_status(msg, SOUP_STATUS_OK, nullptr);
     soup_server_message_set_response(msg, type.c_str(), SOUP_MEMORY_COPY, nullptr, 0);
     soup_message_body_append_bytes(soup_server_message_get_response_body(msg), bytes);

@@ -2,9 +2,11 @@
 #include "core/asset_table.hpp"
 #include "core/bridge.hpp"
 #include "core/config.hpp"
+#include "core/content_policy.hpp"
 #include "core/links.hpp"
 #include "core/navigation.hpp"
 #include "core/prelude.hpp"
+#include "core/store_aside.hpp"
 #include "platform/glib_bytes.hpp"
 #include "platform/gtk/speech_gtk.hpp"
 #include "platform/shell.hpp"
@@ -70,6 +72,7 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
     // Without the header too, fetch/XHR see a null content type.
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(headers, "Content-Type", type.c_str());
+    soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy()).c_str());
     webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
     webkit_uri_scheme_response_set_status(response, 200, nullptr);
     webkit_uri_scheme_request_finish_with_response(request, response);
@@ -280,6 +283,7 @@ WebKitWebContext* make_context(Shell& shell) {
     const std::string cache_dir = shell.options.cache_dir.empty()
                                       ? std::string(g_get_user_cache_dir()) + "/" + id
                                       : shell.options.cache_dir;
+    pexo::set_web_data_dir(data_dir);
     WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
         "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr);
     if (!shell.options.http_proxy.empty()) {
