@@ -67,10 +67,12 @@ function _game_time(date) {
 // Appends the game record of a finished run to the list under `key`.
 async function _game_store(key, score) {
   var now = new Date();
-  var list = await getItem(key);
-  if (!Array.isArray(list)) list = [];
-  list.push({ time: _game_time(now), score: score, timestamp: now.getTime() });
-  await setItem(key, list);
+  var entry = { time: _game_time(now), score: score, timestamp: now.getTime() };
+  try {
+    await store_update(key, function (list) { return (Array.isArray(list) ? list : []).concat([entry]); });
+  } catch (err) {
+    console.log('store: cannot write ' + key, err);
+  }
 }
 
 // The prompt's text: the level line (with the rounding hint at level 3) over

@@ -93,7 +93,9 @@ test('a marking the store refuses is told, kept, and written at the next start o
   // Room again, and a restart: the result is written, once.
   await free(page, filler);
   await page.reload();
-  await page.waitForFunction(() => localforage.getItem('uscore_status_5').then((l) => Array.isArray(l)));
+  // The waiting writes go one after another: wait for the last to be done.
+  await page.waitForFunction(() => localStorage.getItem('pending_writes') === null &&
+    localforage.getItem('uscore_status_5').then((l) => Array.isArray(l)));
   await page.clock.runFor(600);
   let [list, count, log] = await stored(page);
   assert.deepEqual(list.map((r) => [r._numerical_order, r.report._numerical_order, r.subject, r.report.percentage]), [[1, 1, 'SVT', '100.00']]);

@@ -3,6 +3,8 @@
 // video frames still load, and no embedded frame reaches the bridge. The
 // automation build runs the product's own policy (the same run_shell); its
 // http:// requests go through a loopback server standing in for the web.
+// The window serves its pages without their content security policy here
+// (content-policy.test.mjs covers that): these rules must hold on their own.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -59,7 +61,8 @@ describe('top frame and embedded frames', () => {
     });
     await new Promise((r) => server.listen(0, '127.0.0.1', r));
     s = await Session.create(h.driver, ['--profile', path.join(h.tmp, 'nav'), '--open-log', openLog,
-      '--speech-log', speechLog, '--server-proxy', `http://127.0.0.1:${server.address().port}`]);
+      '--speech-log', speechLog, '--server-proxy', `http://127.0.0.1:${server.address().port}`,
+      '--no-content-policy']);
     await s.started();
     await s.execute(`window.__stay = 'still here';
       window.__probes = [];

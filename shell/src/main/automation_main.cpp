@@ -1,7 +1,7 @@
 // The same shell, built for tests: a WebDriver session may drive it.
 //
 //   pexo-zizurez-automation [--automation] [--profile DIR] [--open-log FILE] [--speech-log FILE]
-//                           [--server-proxy URL]
+//                           [--server-proxy URL] [--no-content-policy]
 //
 // --profile DIR     keep the web view's data under DIR (default: a fresh
 //                   temporary directory, removed at exit)
@@ -14,6 +14,8 @@
 // --server-proxy URL  send the web view's http:// requests through the
 //                   HTTP proxy URL (http://127.0.0.1:PORT): requests to the
 //                   account server's host reach a server on loopback
+// --no-content-policy  serve the internal origin without its content security
+//                   policy (tests of the navigation and bridge rules behind it)
 // --bench-floor     serve the start page without the application script:
 //                   the libraries and db.js load and nothing else runs
 #include "platform/shell.hpp"
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
                 std::printf("load finished\n");
                 std::fflush(stdout);
             };
+        } else if (arg == "--no-content-policy") {
+            options.content_policy = false;
         } else if (arg == "--bench-floor") {
             options.on_asset = [](pexo::Asset& asset) {
                 if (asset.key != "/index.html") return;

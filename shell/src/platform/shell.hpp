@@ -31,6 +31,10 @@ struct ShellOptions {
     // Told of each read-aloud request ("speak voice=… rate=…", "cancel"),
     // never of the text (tests).
     std::function<void(std::string_view event)> on_speech;
+    // Send the content security policy with each answer of the internal
+    // origin. Only the test build turns it off, to show that the layers
+    // behind it (navigation, the bridge's top-frame rule) hold on their own.
+    bool content_policy = true;
     // Called each time the main frame finishes loading (benchmarks).
     std::function<void()> on_load_finished;
     // May change an answer of the internal origin before it is served

@@ -72,7 +72,8 @@ void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
     // Without the header too, fetch/XHR see a null content type.
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(headers, "Content-Type", type.c_str());
-    soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy()).c_str());
+    if (shell.options.content_policy)
+        soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy()).c_str());
     webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
     webkit_uri_scheme_response_set_status(response, 200, nullptr);
     webkit_uri_scheme_request_finish_with_response(request, response);
