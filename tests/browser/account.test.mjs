@@ -6,37 +6,25 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 
-import { chromium } from 'playwright-core';
-
-import { startAccountServer } from '../lib/account-server.mjs';
 import { openApp, readStore } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
-import { startServer } from '../lib/serve.mjs';
+import { startSchool, stopSchool } from '../lib/school.mjs';
 
 let bundle;
 let account;
 let browser;
 
 before(async () => {
-  bundle = await startServer();
-  account = await startAccountServer({ allowOrigin: bundle.url });
-  await account.admin(['--add-school', 'Lycée de Bonabéri', '--town', 'Douala']);
-  await account.admin(['--add-school', 'Collège Anne', '--town', 'Yaoundé']);
-  await account.admin(['--add-tutor', 'Mbarga', '--subject', 'SVT', '--class', '5']);
-  await account.admin(['--publish-exam', '--kind', 'country', '--class', '5', '--subject', '1', '--name', 'Bac blanc',
-    '--start-date', '2026-01-05', '--mcqs', '["5101","5102"]']);
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', `--host-resolver-rules=MAP pexo-server 127.0.0.1:${account.port}`],
-  });
+  ({ bundle, account, browser } = await startSchool(async (account) => {
+    await account.admin(['--add-school', 'Lycée de Bonabéri', '--town', 'Douala']);
+    await account.admin(['--add-school', 'Collège Anne', '--town', 'Yaoundé']);
+    await account.admin(['--add-tutor', 'Mbarga', '--subject', 'SVT', '--class', '5']);
+    await account.admin(['--publish-exam', '--kind', 'country', '--class', '5', '--subject', '1', '--name', 'Bac blanc',
+      '--start-date', '2026-01-05', '--mcqs', '["5101","5102"]']);
+  }));
 });
 
-after(async () => {
-  await browser?.close();
-  await account?.stop();
-  await bundle?.stop();
-});
+after(() => stopSchool({ bundle, account, browser }));
 
 const SETTINGS = '.page[data-name="settings-page"].page-current';
 const FORM = '.popup-login.modal-in #signup-form';

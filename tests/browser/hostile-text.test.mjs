@@ -6,11 +6,11 @@ import { after, before, test } from 'node:test';
 
 import { chromium } from 'playwright-core';
 
-import { postForm, startAccountServer } from '../lib/account-server.mjs';
+import { postForm } from '../lib/account-server.mjs';
 import { openApp, readStore } from '../lib/app.mjs';
 import { newPage } from '../lib/chromium.mjs';
 import { learner } from '../lib/fixtures.mjs';
-import { startServer } from '../lib/serve.mjs';
+import { startSchool, stopSchool } from '../lib/school.mjs';
 
 // Markup that would make an element of class "pwned" (and set a flag, were
 // handlers allowed) if it were drawn as markup.
@@ -26,22 +26,13 @@ let account;
 let browser;
 
 before(async () => {
-  bundle = await startServer();
-  account = await startAccountServer({ allowOrigin: bundle.url });
-  await account.admin(['--add-school', SCHOOL, '--town', TOWN]);
-  await account.admin(['--add-tutor', TUTOR, '--subject', 'SVT', '--class', '5']);
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', `--host-resolver-rules=MAP pexo-server 127.0.0.1:${account.port}`],
-  });
+  ({ bundle, account, browser } = await startSchool(async (account) => {
+    await account.admin(['--add-school', SCHOOL, '--town', TOWN]);
+    await account.admin(['--add-tutor', TUTOR, '--subject', 'SVT', '--class', '5']);
+  }));
 });
 
-after(async () => {
-  await browser?.close();
-  await account?.stop();
-  await bundle?.stop();
-});
+after(() => stopSchool({ bundle, account, browser }));
 
 const FORM = '.popup-login.modal-in #signup-form';
 const SETTINGS = '.page[data-name="settings-page"].page-current';
