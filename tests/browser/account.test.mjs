@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 
-import { openApp, readStore } from '../lib/app.mjs';
+import { openApp, readStore, waitInPage } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { startSchool, stopSchool } from '../lib/school.mjs';
 
@@ -128,7 +128,7 @@ async function signUp(page) {
   await fillSignup(page, { number, email: `learner${numbers}@example.cm` });
   const before = page.sent.length;
   await pressSignup(page, before + 1);
-  await page.waitForFunction(() => localforage.getItem('userData').then((d) => d && d.assets_temp && d._key !== '5'));
+  await waitInPage(page, () => localforage.getItem('userData').then((d) => d && d.assets_temp && d._key !== '5'));
   await page.clock.runFor(1000);
   await dialogsGone(page);
   const [data] = await readStore(page, 'userData');
@@ -183,7 +183,7 @@ describe('sign-up', () => {
     const [welcome] = await openDialogs(page);
     assert.match(welcome[0], /^Welcome <b>Awa Ngono<\/b> to <b>Seconde A<\/b> in the <b>French Cameroun<\/b> Educational system\./);
     // The popup's close is timed once the new learner is stored.
-    await page.waitForFunction((k) => localforage.getItem('userData').then((d) => d && d._key === k && d.assets_temp), profile._key);
+    await waitInPage(page, (k) => localforage.getItem('userData').then((d) => d && d._key === k && d.assets_temp), profile._key);
     await page.clock.runFor(1000);
     assert.equal(await page.locator('.popup-login.modal-in').count(), 0, 'the popup closes');
     const [data, users] = await readStore(page, 'userData', 'users');
@@ -282,7 +282,7 @@ describe('score uploads', () => {
     assert.equal(page.sent[start + 2].answer.status, 'self_update');
     await page.clock.runFor(100);
     assert.equal((await toasts(page)).at(-1), 'Your data has been synchronised!');
-    await page.waitForFunction((k) => localforage.getItem('uscore_status_' + k).then((l) => l && l.length === 4), key);
+    await waitInPage(page, (k) => localforage.getItem('uscore_status_' + k).then((l) => l && l.length === 4), key);
     const [list, current] = await readStore(page, `uscore_status_${key}`, 'userData');
     assert.deepEqual(list.map((r) => [r._numerical_order, r.subject, typeof r._date, Array.isArray(r.report.correct), r.report.percentage]),
       [1, 2, 3, 4].map((n) => [n, 'SVT', 'number', true, '100.00']));
@@ -482,7 +482,7 @@ describe('subject board and tutors', () => {
     const n = page.sent.length;
     await page.locator('.dialog.modal-in .dialog-button', { hasText: 'OK' }).click();
     await answered(page, n + 1);
-    await page.waitForFunction((e) => localforage.getItem('userData').then((d) => JSON.parse(d.user.subjects).includes(e)), entry);
+    await waitInPage(page, (e) => localforage.getItem('userData').then((d) => JSON.parse(d.user.subjects).includes(e)), entry);
     const update = page.sent.find((s) => s.path === 'Misc/update_user_subjects');
     assert.deepEqual(JSON.parse(update.query.get('subjects')), [...before, entry]);
     assert.equal(update.query.get('secret'), data.user.secret);

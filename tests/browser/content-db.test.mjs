@@ -8,7 +8,7 @@ import path from 'node:path';
 import vm from 'node:vm';
 import { describe, test } from 'node:test';
 
-import { openApp, readStore } from '../lib/app.mjs';
+import { openApp, readStore, waitInPage } from '../lib/app.mjs';
 import { browser, server } from '../lib/harness.mjs';
 import { BUILD } from '../lib/serve.mjs';
 
@@ -107,7 +107,7 @@ describe('the shipped content database', () => {
       await page.click(`${EVAL} .submit`);
       await page.locator(`${RESULTS}.modal-in`).waitFor();
       await page.clock.runFor(200);
-      await page.waitForFunction((k) => localforage.getItem(`uscore_status_${k}`).then((l) => Array.isArray(l) && l.length === 1), bundle._key);
+      await waitInPage(page, (k) => localforage.getItem(`uscore_status_${k}`).then((l) => Array.isArray(l) && l.length === 1), bundle._key);
 
       const [[record]] = await readStore(page, `uscore_status_${bundle._key}`);
       assert.deepEqual(

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { newPage } from '../lib/chromium.mjs';
-import { openApp, readStore } from '../lib/app.mjs';
+import { openApp, readStore, waitInPage } from '../lib/app.mjs';
 import { learner, question } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 import { carriedPassage } from '../../tools/content/lib/passages.mjs';
@@ -85,7 +85,7 @@ async function markNow(page, { now = false } = {}) {
   else await page.click(`${EVAL} .submit`);
   await page.locator(`${RESULTS}.modal-in`).waitFor();
   await page.clock.runFor(200);
-  await page.waitForFunction(() => localforage.getItem('uquiz_count_5').then((n) => n != null));
+  await waitInPage(page, () => localforage.getItem('uquiz_count_5').then((n) => n != null));
   // Every list the marking writes (scores, mock exams, student entries).
   await page.evaluate(() => _pexo_quiz && _pexo_quiz.stored);
 }
@@ -422,7 +422,7 @@ describe('clocks', () => {
       if (c.self) {
         await page.locator(`${RESULTS}.modal-in`).waitFor();
         await page.clock.runFor(200);
-        await page.waitForFunction(() => localforage.getItem('uscore_status_5'));
+        await waitInPage(page, () => localforage.getItem('uscore_status_5'));
       } else {
         await markNow(page, { now: c.run === 0 });
       }

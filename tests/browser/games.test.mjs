@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { openApp, readStore } from '../lib/app.mjs';
+import { openApp, readStore, waitInPage } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -95,7 +95,7 @@ function quickAnswer(page, text) {
 const solve = ({ a, op, b }) => Math.round({ '+': a + b, '-': a - b, '*': a * b, '/': a / b }[op]);
 
 async function storedRecords(page) {
-  await page.waitForFunction((k) => localforage.getItem(k).then((l) => Array.isArray(l)), KEY);
+  await waitInPage(page, (k) => localforage.getItem(k).then((l) => Array.isArray(l)), KEY);
   return (await readStore(page, KEY))[0];
 }
 
@@ -212,7 +212,7 @@ describe('maths brain teaser', () => {
     // A second run at once adds a second record.
     await page.click(`${GAMES} #start-maths`);
     await answer(page, 'x');
-    await page.waitForFunction((k) => localforage.getItem(k).then((l) => l && l.length === 2), KEY);
+    await waitInPage(page, (k) => localforage.getItem(k).then((l) => l && l.length === 2), KEY);
     assert.deepEqual((await readStore(page, KEY))[0].map((r) => r.score), [4, 0]);
     assert.deepEqual(page.errors, []);
     await page.context().close();

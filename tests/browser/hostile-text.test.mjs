@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
 import { postForm } from '../lib/account-server.mjs';
-import { openApp, readStore } from '../lib/app.mjs';
+import { openApp, readStore, waitInPage } from '../lib/app.mjs';
 import { newPage } from '../lib/chromium.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { startSchool, stopSchool } from '../lib/school.mjs';
@@ -52,9 +52,7 @@ async function settle(page, ms = 1000) {
 // test's back (read without its class content or with another key), so the
 // walk fails at varying steps. It runs and reports, but does not count until
 // that is found; the review popup's case below covers the merged record.
-test('server-supplied fields are drawn as text: schools, the welcome, the tutors page, merged score records', {
-  todo: 'the stored learner changes again after the sign-up; cause not found yet',
-}, async () => {
+test('server-supplied fields are drawn as text: schools, the welcome, the tutors page, merged score records', async () => {
   const me = learner();
   const page = await openApp(browser, bundle, { clock: true, store: { userData: me, users: [me] } });
   page.setDefaultTimeout(30000);
@@ -88,7 +86,7 @@ test('server-supplied fields are drawn as text: schools, the welcome, the tutors
   await page.click('.popup-login.modal-in #add-user');
   // The sign-up writes the new learner in steps (the record, then its class
   // content under its own key): wait for the last one, with the store idle.
-  await page.waitForFunction(async () => {
+  await waitInPage(page, async () => {
     await _store_queue;
     const d = await localforage.getItem('userData');
     return !!(d && d.assets_temp && d.user && d.user.secret && d._key !== '5' && String(d._key) === String(d.user._key));
@@ -131,7 +129,7 @@ test('server-supplied fields are drawn as text: schools, the welcome, the tutors
   await page.$$eval('.page[data-name="evaluation-page"] input[type=radio][value="b"]', (is) => is.forEach((i) => i.click()));
   await page.click('.page[data-name="evaluation-page"] .submit');
   await page.locator('.popup-pexo-results.modal-in').waitFor();
-  await page.waitForFunction((k) => localforage.getItem('uscore_status_' + k).then((l) => l && l.length === 2), data._key);
+  await waitInPage(page, (k) => localforage.getItem('uscore_status_' + k).then((l) => l && l.length === 2), data._key);
 
   // The results sheet and the review of the merged record.
   await page.evaluate(() => { app.popup.close(); app.dialog.close(); mainView.router.navigate('/results/'); });

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { openApp, readStore } from '../lib/app.mjs';
+import { openApp, readStore, waitInPage } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
@@ -94,7 +94,7 @@ test('a marking the store refuses is told, kept, and written at the next start o
   await free(page, filler);
   await page.reload();
   // The waiting writes go one after another: wait for the last to be done.
-  await page.waitForFunction(() => localStorage.getItem('pending_writes') === null &&
+  await waitInPage(page, () => localStorage.getItem('pending_writes') === null &&
     localforage.getItem('uscore_status_5').then((l) => Array.isArray(l)));
   await page.clock.runFor(600);
   let [list, count, log] = await stored(page);

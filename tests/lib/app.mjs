@@ -52,6 +52,20 @@ export async function openApp(browser, server, options = {}) {
   return page;
 }
 
+// Waits until `predicate`, run in the page, gives a truthy value and
+// returns it. The predicate may return a promise (a store read): use this,
+// not page.waitForFunction, which takes the promise itself for a truthy
+// value and returns at once.
+export async function waitInPage(page, predicate, arg, { timeout = 30000 } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await page.evaluate(predicate, arg);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out after ${timeout} ms waiting for ${predicate}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 // Reads localForage keys from the running app.
 export function readStore(page, ...keys) {
   return page.evaluate((ks) => Promise.all(ks.map((k) => localforage.getItem(k))), keys);

@@ -29,6 +29,32 @@ const storeSize = (profile) => {
 };
 const digest = (file) => crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
 
+// Closing the session ends the window, but the engine's storage process may
+// hold the database open a moment longer: wait until no process has a file
+// under `dir` open.
+function heldOpen(dir) {
+  const held = [];
+  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    let fds = [];
+    try { fds = fs.readdirSync(`/proc/${pid}/fd`); } catch { continue; }
+    for (const fd of fds) {
+      try {
+        if (fs.readlinkSync(`/proc/${pid}/fd/${fd}`).startsWith(dir + path.sep)) held.push(pid);
+      } catch { /* the descriptor closed while we looked */ }
+    }
+  }
+  return held;
+}
+async function released(dir, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const held = heldOpen(dir);
+    if (!held.length) return;
+    if (Date.now() > deadline) throw new Error(`${dir} still open in process ${held.join(', ')}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 // One installed profile, with a score of the current learner, copied for
 // each damage. Made by the first test that needs it (the harness's driver
 // starts in its own hook).
@@ -43,6 +69,7 @@ async function makePristine() {
   } finally {
     await s.close();
   }
+  await released(pristine);
   // Everything into the database file itself, so that each damage reaches the data.
   execFileSync('sqlite3', [databaseFile(pristine), 'PRAGMA wal_checkpoint(TRUNCATE);']);
   return pristine;
