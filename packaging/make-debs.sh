@@ -68,7 +68,7 @@ package() {  # NAME COMPONENT PROGRAM...
   if [ -f "$SRC/$name/links" ]; then
     while read -r target link; do ln -s "$target" "$root/$link"; done <"$SRC/$name/links"
   fi
-  if [ -d "$SRC/$name/lintian" ]; then
+  if [ -f "$SRC/$name/lintian" ]; then
     install -D -m 644 "$SRC/$name/lintian" "$root/usr/share/lintian/overrides/$name"
   fi
 
@@ -82,6 +82,8 @@ package() {  # NAME COMPONENT PROGRAM...
 
   local programs=()
   for p in "$@"; do programs+=("$root/$p"); done
+  # What cmake's --strip leaves and Debian's strip takes too: the compiler's notes.
+  strip --remove-section=.comment --remove-section=.note "${programs[@]}"
   (cd "$STAGE" && dpkg-shlibdeps -T"debian/$name.substvars" "${programs[@]}")
   (cd "$STAGE" && dpkg-gencontrol -p"$name" -T"debian/$name.substvars" -P"$root")
 

@@ -121,11 +121,11 @@ async function referenceHome(home) {
   }
 }
 
-// Processes of the installed program.
-function installedAppPids() {
+// Processes of an installed program (the app unless told).
+function installedPids(program = '/usr/bin/pexo-zizurez') {
   return fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n)).filter((pid) => {
     try {
-      return fs.readlinkSync(`/proc/${pid}/exe`).startsWith('/usr/bin/pexo-zizurez');
+      return fs.readlinkSync(`/proc/${pid}/exe`).startsWith(program);
     } catch {
       return false;
     }
@@ -281,7 +281,7 @@ test('installed with apt-get: the app starts from its menu entry, the server run
           // The learner's data went where the man page says.
           assert.ok(fs.existsSync(path.join(env.XDG_DATA_HOME, DESKTOP_ID)));
         } finally {
-          for (const p of installedAppPids()) process.kill(p, 'SIGTERM');
+          for (const p of installedPids()) process.kill(p, 'SIGTERM');
         }
       });
 
@@ -311,7 +311,9 @@ test('installed with apt-get: the app starts from its menu entry, the server run
         }
       });
     } finally {
-      for (const p of installedAppPids()) process.kill(p, 'SIGKILL');
+      for (const p of [...installedPids(), ...(SYSTEMD ? [] : installedPids('/usr/sbin/pexo-account-server'))]) {
+        process.kill(p, 'SIGKILL');
+      }
       if (installed.length || [APP, SERVER].some(isInstalled)) apt(['purge', APP, SERVER]);
       fs.rmSync(home, { recursive: true, force: true });
     }
