@@ -1,6 +1,7 @@
 # Pexo Zizurez Secondary: build, run and test.
 #   make run     install what is missing, build, open the app
 #   make test    install what is missing, build, run every test suite
+#   make package build the Debian packages of the app and of the account server in build/
 #   make bench   print the lookup, start-up, evaluation and account-server figures
 
 BUILD      ?= build
@@ -8,12 +9,17 @@ FUZZ_BUILD ?= build/fuzz
 JOBS       ?= $(shell nproc)
 SERVER_HOST ?= pexo-server
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench fuzz package clean
 
 all: build
 
+# What scripts/install-deps.sh installs: everything (all), or only what
+# building and running need (make run: no browser, no WebDriver).
+DEPS ?= all
+run: DEPS = build
+
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS)
 
 # Configures on every build, so that the settings given here (SERVER_HOST=...)
 # reach an existing build directory as well as a new one. The development
@@ -31,7 +37,11 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DPEXO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-test: build fuzz
+# Both .deb files, from the build's install tree (packaging/make-debs.sh).
+package: build
+	packaging/make-debs.sh $(BUILD)
+
+test: build fuzz package
 	@scripts/run-tests.sh
 
 # A build whose db.js has the full shipped size, for the start-up figures.

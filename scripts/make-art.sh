@@ -109,6 +109,8 @@ cp "$TMP/icon-32.png" "$ICONS/32x32.png"
 cp "$TMP/icon-128.png" "$ICONS/128x128.png"
 cp "$TMP/icon-256.png" "$ICONS/128x128@2x.png"
 cp "$TMP/icon-256.png" "$ICONS/256x256.png"
+# The sizes the ICO holds and no file above has, for the desktop's icon theme.
+for s in 16 24 48 64; do cp "$TMP/icon-$s.png" "$ICONS/${s}x${s}.png"; done
 
 "$IM" "$TMP/icon-16.png" "$TMP/icon-24.png" "$TMP/icon-32.png" "$TMP/icon-48.png" \
   "$TMP/icon-64.png" "$TMP/icon-256.png" -strip "ICO:$ICONS/icon.ico"

@@ -28,17 +28,23 @@ fuzz() {
     -print_final_stats=1 "$corpus"
 }
 
-window() {
-  # A private X server; -displayfd picks a free display number.
+under_xvfb() {  # command...: runs it on a private X server
+  # -displayfd picks a free display number.
   local fifo; fifo=$(mktemp -u) && mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   local xvfb=$!
   local display; read -r display <"$fifo"; rm -f "$fifo"
-  DISPLAY=":$display" node --test --test-concurrency=1 tests/window/
+  DISPLAY=":$display" "$@"
   local rc=$?
   kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
   return $rc
 }
+
+window() { under_xvfb node --test --test-concurrency=1 tests/window/; }
+
+# The .deb files (make package): their checks, then installed into this
+# machine (as root), used, and purged.
+package() { under_xvfb node --test --test-concurrency=1 tests/package/; }
 
 run_suite cpp ctest --test-dir "$BUILD" --output-on-failure &
 run_suite unit node --test tests/unit/ &
@@ -46,10 +52,11 @@ run_suite browser node --test --test-concurrency=1 tests/browser/ &
 run_suite server node --test tests/server/ &
 run_suite window window &
 run_suite fuzz fuzz &
+run_suite package package &
 wait
 
 passed=0; failed=0; status=0; failed_logs=()
-for name in cpp unit server browser window fuzz; do
+for name in cpp unit server browser window fuzz package; do
   read -r rc secs <"$LOGS/$name.status"
   log=$LOGS/$name.log
   case $name in

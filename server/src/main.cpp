@@ -1,6 +1,7 @@
 // pexo-account-server: the school's account server (libsoup 3 + SQLite).
 //
 //   pexo-account-server [--db FILE] [--port N] [--listen-lan] [--allow-origin ORIGIN]...
+//   pexo-account-server --version
 //   pexo-account-server [--db FILE] --add-school NAME --town TOWN
 //   pexo-account-server [--db FILE] --add-tutor USERNAME --subject NAME --class ID
 //   pexo-account-server [--db FILE] --publish-exam --kind country|school|teacher --class ID --subject ID
@@ -143,6 +144,7 @@ struct Options {
     char* school = nullptr;
     char* tutor = nullptr;
     char* system = nullptr;
+    gboolean version = FALSE;
 };
 
 std::string str(const char* s) { return s ? s : ""; }
@@ -241,6 +243,7 @@ int main(int argc, char** argv) {
         {"school", 0, 0, G_OPTION_ARG_FILENAME, &o.school, "School id (school exams)", "ID"},
         {"tutor", 0, 0, G_OPTION_ARG_FILENAME, &o.tutor, "Tutor id (teacher exams)", "ID"},
         {"system", 0, 0, G_OPTION_ARG_FILENAME, &o.system, "Education system id or name (default 2)", "ID"},
+        {"version", 0, 0, G_OPTION_ARG_NONE, &o.version, "Print the version, then exit", nullptr},
         {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr},
     };
     GOptionContext* context = g_option_context_new("- the school account server of Pexo Zizurez Secondary");
@@ -253,6 +256,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_option_context_free(context);
+    if (o.version) {
+        std::printf("pexo-account-server %s\n", PEXO_VERSION);
+        return 0;
+    }
     // Text options are taken as bytes (GLib would convert them from the
     // locale's charset, which fails for "Yaoundé" under the C locale); they
     // must be UTF-8.
