@@ -29,5 +29,6 @@ var app = new Framework7({
     { name: 'faqs', path: '/faqs/', url: 'pages/faqs.html' },
     { name: 'dictionary', path: '/dictionary/', url: 'pages/dictionary.html' },
     { name: 'pexo-games', path: '/pexo-games/', url: 'pages/pexo-games.html' },
+    { name: 'mistakes', path: '/mistakes/', url: 'pages/mistakes.html' },
   ],
 });

@@ -693,6 +693,122 @@ function _lang_switcher(str, a = null, b = null, c = null, d = null, e = null) {
       en: `Are you sure you want to add this subject <strong>${a}</strong>, <strong>${b}</strong> to your subject list?. `,
       fr: `Êtes-vous sûr de vouloir ajouter la matière <strong>${a}</strong>, <strong>${b}</strong> à votre liste de matières ?`,
     },
+    revision_heading: {
+      en: `REVISION`,
+      fr: `RÉVISION`,
+    },
+    daily_review: {
+      en: `Today's review`,
+      fr: `Révision du jour`,
+    },
+    daily_review_topic: {
+      en: `Review: Today's session`,
+      fr: `Révision: Séance du jour`,
+    },
+    my_mistakes: {
+      en: `My mistakes`,
+      fr: `Mes erreurs`,
+    },
+    mistakes_topic: {
+      en: `Review: My mistakes`,
+      fr: `Révision: Mes erreurs`,
+    },
+    mastery_line: {
+      en: `Mastered ${a}% · recent ${b}%`,
+      fr: `Maîtrisé à ${a} % · récemment ${b} %`,
+    },
+    notebook_waiting: {
+      en: `${a === 1 ? '1 question waits' : a + ' questions wait'}`,
+      fr: `${a === 1 ? '1 question en attente' : a + ' questions en attente'}`,
+    },
+    notebook_take_quiz: {
+      en: `Take a quiz of my mistakes`,
+      fr: `Faire un quiz de mes erreurs`,
+    },
+    notebook_your_answer: {
+      en: `Your answer:`,
+      fr: `Votre réponse :`,
+    },
+    notebook_blank: {
+      en: `Left blank`,
+      fr: `Sans réponse`,
+    },
+    notebook_right_answer: {
+      en: `Right answer:`,
+      fr: `Bonne réponse :`,
+    },
+    notebook_since: {
+      en: `Missed on ${a}`,
+      fr: `Manquée le ${a}`,
+    },
+    notebook_empty: {
+      en: `No mistakes waiting: every question you missed has since been answered right on two days. Well done!`,
+      fr: `Aucune erreur en attente : chaque question manquée a depuis été réussie deux jours différents. Bravo !`,
+    },
+    notebook_see: {
+      en: `See my mistakes`,
+      fr: `Voir mes erreurs`,
+    },
+    revision_plan: {
+      en: `MY REVISION PLAN`,
+      fr: `MON PLAN DE RÉVISION`,
+    },
+    plan_counts: {
+      en: `Due today: ${a} · My mistakes: ${b} · Topics never practised: ${c}`,
+      fr: `À revoir aujourd'hui : ${a} · Mes erreurs : ${b} · Chapitres jamais travaillés : ${c}`,
+    },
+    plan_never: {
+      en: `Topics never practised: ${a}`,
+      fr: `Chapitres jamais travaillés : ${a}`,
+    },
+    exam_bepc: {
+      en: `BEPC`,
+      fr: `BEPC`,
+    },
+    exam_probatoire: {
+      en: `Probatoire`,
+      fr: `Probatoire`,
+    },
+    exam_bac: {
+      en: `Baccalaureate`,
+      fr: `Baccalauréat`,
+    },
+    exam_end_of_year: {
+      en: `End-of-year exams`,
+      fr: `Examens de fin d'année`,
+    },
+    exam_days_left: {
+      en: `${a} in ${b} days`,
+      fr: `${a} dans ${b} jours`,
+    },
+    exam_tomorrow: {
+      en: `${a} tomorrow: good luck!`,
+      fr: `${a} demain : bon courage !`,
+    },
+    exam_today: {
+      en: `${a} today: good luck!`,
+      fr: `${a} aujourd'hui : bonne chance !`,
+    },
+    exam_passed: {
+      en: `${a}: the date has passed. Set the next one in Settings.`,
+      fr: `${a} : la date est passée. Indiquez la prochaine dans les paramètres.`,
+    },
+    exam_date_unset: {
+      en: `Set the date of your exam in Settings to count the days left.`,
+      fr: `Indiquez la date de votre examen dans les paramètres pour compter les jours restants.`,
+    },
+    exam_date_title: {
+      en: `MY EXAM: ${a}`,
+      fr: `MON EXAMEN : ${a}`,
+    },
+    exam_date_label: {
+      en: `Exam date`,
+      fr: `Date de l'examen`,
+    },
+    exam_date_clear: {
+      en: `Forget the date`,
+      fr: `Effacer la date`,
+    },
   };
   if (Object.prototype.hasOwnProperty.call(catalogue, str)) {
     return catalogue[str][lang];

@@ -271,6 +271,7 @@ function _build_chooser(ctx) {
   $popup.find('.topic-search').on('keyup', function () {
     var typed = String(this.value).toLowerCase();
     _render_topics(rowsEl, topics.filter(function (n) { return n.toLowerCase().indexOf(typed) !== -1; }));
+    _draw_topic_mastery(ctx);
   });
 
   // Choices (one listener each kind, on the popup).

@@ -27,5 +27,7 @@ $$(document).on('page:init', '.page[data-name="settings-page"]', async function 
     _reset();
   });
 
+  if (data && data._key !== undefined) _wire_exam_date($page, data);
+
   setTimeout(_close, 500);
 });

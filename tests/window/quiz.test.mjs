@@ -65,3 +65,45 @@ test('a topic quiz is marked, stored, listed on the results page and counted in 
     await s.close();
   }
 });
+
+test('a question missed in a topic quiz waits in "My mistakes" after a restart', async () => {
+  const profile = path.join(h.tmp, 'mistakes');
+  let missed;
+  const s = await Session.create(h.driver, ['--profile', profile]);
+  try {
+    await s.started();
+    await s.waitFor('!document.querySelector(".preloader-modal")', 60000);
+    await s.execute(`mainView.router.navigate('/evaluation/SVT/');`);
+    await s.waitFor('document.querySelector(".popup-pexo.modal-in .topic-choice") && !document.querySelector(".preloader-modal")', 60000);
+    await sleep(500);
+    await s.click('.popup-pexo.modal-in .topic-choice');
+    await s.waitFor('document.querySelectorAll(".page-current #pexo-quiz input[type=radio]").length > 0' +
+      ' && !document.querySelector(".preloader-modal")', 60000);
+    // The first question answered with a wrong choice, the others right.
+    missed = await s.execute(`
+      const items = [...document.querySelectorAll('.page-current .pexo-question')];
+      items.forEach((li, i) => li.querySelector('input[type=radio][value="' + (i === 0 ? 'b' : 'a') + '"]').click());
+      return items[0].querySelector('.question-text').textContent;`);
+    await s.waitFor('!document.querySelector(".preloader-modal, .modal-in, .backdrop-in, .modal-out")', 60000);
+    await s.click('.page-current #submit');
+    await s.waitFor('document.querySelector(".popup-pexo-results.modal-in")', 60000);
+    await s.waitFor(`window.__stored || (localforage.getItem('userData').then((d) => localforage.getItem('uscore_status_' + d._key))
+      .then((l) => { if (l && l.length === 1) window.__stored = true; }), false)`, 60000);
+  } finally {
+    await s.close();
+  }
+
+  const again = await Session.create(h.driver, ['--profile', profile]);
+  try {
+    await again.started();
+    await again.waitFor('!document.querySelector(".preloader-modal")', 60000);
+    await again.execute(`mainView.router.navigate('/mistakes/');`);
+    await again.waitFor('document.querySelector(".page-current .notebook-entry")', 60000);
+    assert.deepEqual(await again.execute(`const p = document.querySelector('.page-current[data-name="mistakes-page"]');
+      return [p.querySelector('.notebook-subject-name').textContent, p.querySelector('.notebook-count').textContent,
+        [...p.querySelectorAll('.notebook-question')].map((q) => q.textContent)];`),
+    ['SVT', '1 question waits', [missed]]);
+  } finally {
+    await again.close();
+  }
+});
