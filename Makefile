@@ -2,7 +2,7 @@
 #   make run     install what is missing, build, open the app
 #   make test    install what is missing, build, run every test suite
 #   make package build the Debian packages of the app and of the account server in build/
-#   make bench   print the lookup, start-up, evaluation and account-server figures
+#   make bench   print the lookup, start-up, evaluation, revision and account-server figures
 
 BUILD      ?= build
 FUZZ_BUILD ?= build/fuzz
@@ -54,6 +54,7 @@ bench: build
 	cmake --build $(LARGE) --target pexo-zizurez-automation
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs "$(BUILD)=shipped db.js" "$(LARGE)=full-size db.js"
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/evaluation.mjs $(BUILD)
+	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/revision.mjs $(BUILD)
 	PEXO_BUILD_DIR=$(abspath $(BUILD)) node tests/bench/account-server.mjs 200 8
 	$(BUILD)/pexo-server-bench
 

@@ -49,9 +49,27 @@ function _day_of_text(text) {
   return _day_text(ms / 86400000) === m[0] ? ms / 86400000 : NaN;
 }
 
+// What is computed from one score list is kept for as long as that list
+// (the same array) is in use: the chooser, the plan and the review read it
+// several times.
+var _revision_memo = new WeakMap();
+
+function _memo(records, name, subject, compute) {
+  if (!records || typeof records !== 'object') return compute();
+  var forList = _revision_memo.get(records);
+  if (!forList) _revision_memo.set(records, (forList = {}));
+  var k = name + '\u0000' + subject;
+  if (!Object.prototype.hasOwnProperty.call(forList, k)) forList[k] = compute();
+  return forList[k];
+}
+
 // The answers of one subject in the records, oldest first:
 // {qid, at (ms), day, right, answer}.
 function _subject_answers(records, subject) {
+  return _memo(records, 'answers', subject, function () { return _read_answers(records, subject); });
+}
+
+function _read_answers(records, subject) {
   var kept = (Array.isArray(records) ? records : []).filter(function (r) {
     return r && r.subject === subject && r.report && Array.isArray(r.report.qns) && !isNaN(Number(r._date));
   });
@@ -81,6 +99,10 @@ function _subject_answers(records, subject) {
 //    wrong_at, wrong_answer (the learner's last wrong choice; undefined for
 //    a blank), right_days (days of right answers since), box, due (day)}
 function question_states(records, subject) {
+  return _memo(records, 'states', subject, function () { return _fold_states(records, subject); });
+}
+
+function _fold_states(records, subject) {
   var states = {};
   _subject_answers(records, subject).forEach(function (a) {
     var s = states[a.qid];
@@ -269,9 +291,10 @@ function _rev_escape(value) {
     .replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;').replace(/'/g, '&#39;');
 }
 
-// The current learner, its score records and its exam date.
-async function _revision_data() {
-  var data = await userData();
+// The current learner (`data` when the caller has read it already), its
+// score records and its exam date.
+async function _revision_data(data) {
+  if (data === undefined) data = await userData();
   if (!data || data._key === undefined) return null;
   var records = await getItem('uscore_status_' + data._key);
   var examDate = await getItem('exam_date_' + data._key);
@@ -311,7 +334,7 @@ function _mastery_html(m) {
 // the subject, each with its count, and the mastery bars of the topic rows.
 // `ctx` is the chooser's (see _build_chooser).
 async function _build_revision_section(ctx) {
-  var found = await _revision_data();
+  var found = await _revision_data(ctx.data);
   if (!found) return;
   var now = Date.now();
   var review = daily_review(found.records, ctx.subject, ctx.mcqs, now);

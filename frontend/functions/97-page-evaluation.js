@@ -57,7 +57,7 @@ $$(document).on('page:init', '.page[data-name="evaluation-page"]', async functio
   _popup_open($popup[0]);
 
   var mcqs = content.mcqs && Array.isArray(content.mcqs[subject]) ? content.mcqs[subject] : [];
-  var ctx = { $page: $page, $popup: $popup, subject: subject, tutor: tutor, user: user, mcqs: mcqs };
+  var ctx = { $page: $page, $popup: $popup, subject: subject, tutor: tutor, user: user, mcqs: mcqs, data: data };
   _build_chooser(ctx);
   await _build_revision_section(ctx).catch(function (err) { console.log('revision section: ', err && err.message); });
   setTimeout(_close, 500);
