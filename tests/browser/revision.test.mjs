@@ -219,6 +219,27 @@ describe('in the chooser, the quiz and the pages', () => {
     await page.context().close();
   });
 
+  test('in French: the review section, the mastery line, the quiz of mistakes and the notebook page', async () => {
+    const page = await open({}, { locale: 'fr-FR', records: [record(3, ['200'], [['100', 'c']])] });
+    await page.evaluate(() => mainView.router.navigate('/evaluation/SVT/'));
+    await page.locator(`${CHOOSER} .mistakes-choice`).waitFor();
+    await page.clock.runFor(1000);
+    assert.deepEqual(await page.$$eval(`${CHOOSER} .mcq-revision .block-title, ${CHOOSER} .mcq-revision .chooser-button`, (els) => els.map((b) => b.textContent)),
+      ['RÉVISION', 'Révision du jour (1)', 'Mes erreurs (1)']);
+    assert.equal(await page.textContent(`${CHOOSER} .topic-choice[data-topic="Plants: Photosynthesis"] .mastery-text`), 'Maîtrisé à 10 % · récemment 100 %');
+    await page.click(`${CHOOSER} .mistakes-choice`);
+    await page.locator(`${EVAL} .submit`).waitFor({ state: 'visible' });
+    await page.clock.runFor(1000);
+    assert.equal(await page.textContent(`${EVAL} .module-name`), 'Révision: Mes erreurs');
+    await page.evaluate(() => { app.popup.close(); mainView.router.navigate('/mistakes/'); });
+    await page.locator('.page-current[data-name="mistakes-page"] .notebook-entry').waitFor();
+    await page.clock.runFor(600);
+    assert.deepEqual(await page.$eval('.page-current[data-name="mistakes-page"]', (p) => [p.querySelector('.notebook-count').textContent,
+      p.querySelector('.notebook-wrong').textContent, p.querySelector('.notebook-date').textContent, p.querySelector('.notebook-quiz').textContent]),
+    ['1 question en attente', 'Votre réponse : wrong c 100', 'Manquée le 27 février 2026', 'Faire un quiz de mes erreurs']);
+    await page.context().close();
+  });
+
   test('the notebook page lists each subject\'s questions with the missed choice, and its button starts the quiz', async () => {
     const page = await open({}, { records: [record(3, [], [['100', 'c'], ['101', null]])] });
     await page.evaluate(() => mainView.router.navigate('/mistakes/'));
