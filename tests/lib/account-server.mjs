@@ -17,12 +17,14 @@ const run = promisify(execFile);
 
 // allowOrigin: one origin or a list, allowed besides pexo://app.
 // listenLan: listen on every interface. db: use this file instead of a new one.
-export async function startAccountServer({ allowOrigin, listenLan = false, db } = {}) {
+// args: more options of the server.
+export async function startAccountServer({ allowOrigin, listenLan = false, db, args: extra = [] } = {}) {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'pexo-account-'));
   const dbFile = db || path.join(dir, 'account.sqlite');
   const args = ['--db', dbFile, '--port', '0'];
   for (const origin of [allowOrigin].flat().filter(Boolean)) args.push('--allow-origin', origin);
   if (listenLan) args.push('--listen-lan');
+  args.push(...extra);
   const child = spawn(ACCOUNT_SERVER, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   const log = [];
   const waiters = new Set();
