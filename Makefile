@@ -7,6 +7,7 @@ BUILD      ?= build
 FUZZ_BUILD ?= build/fuzz
 JOBS       ?= $(shell nproc)
 SERVER_HOST ?= pexo-server
+SERVER_SCHEME ?= http
 
 .PHONY: all deps configure build run test bench fuzz clean
 
@@ -19,7 +20,7 @@ deps:
 # reach an existing build directory as well as a new one. The development
 # build wants the whole shell: a missing library stops it here.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DPEXO_BUILD_SHELL=ON -DPEXO_SERVER_HOST=$(SERVER_HOST)
+	cmake -S . -B $(BUILD) -G Ninja -DPEXO_BUILD_SHELL=ON -DPEXO_SERVER_HOST=$(SERVER_HOST) -DPEXO_SERVER_SCHEME=$(SERVER_SCHEME)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
