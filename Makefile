@@ -45,7 +45,7 @@ bench: build
 	cmake --build $(LARGE) --target pexo-zizurez-automation
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs "$(BUILD)=shipped db.js" "$(LARGE)=full-size db.js"
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/evaluation.mjs $(BUILD)
-	PEXO_BUILD_DIR=$(abspath $(BUILD)) node tests/bench/account-server.mjs 200 8
+	PEXO_BUILD_DIR=$(abspath $(BUILD)) node tests/bench/account-server.mjs 1024 32,128 -- --signup-limit 1000
 	$(BUILD)/pexo-server-bench
 
 clean:
