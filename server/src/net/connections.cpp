@@ -39,6 +39,11 @@ struct DeadlineRef {
 
 }  // namespace
 
+struct Connections::Gone {
+    Connections* self;
+    std::uint64_t id;
+};
+
 long raise_file_limit() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return -1;
@@ -63,8 +68,11 @@ Connections::~Connections() {
         g_source_destroy(watch_);
         g_source_unref(watch_);
     }
+    // Connections libsoup still holds outlive this table: stop watching them.
     for (auto& [id, open] : open_) {
         if (open.deadline) g_source_remove(open.deadline);
+        g_object_weak_unref(open.stream, on_gone, open.gone);
+        delete open.gone;
         g_object_unref(open.socket);
     }
     if (listener_) {
@@ -201,7 +209,9 @@ void Connections::take(GSocket* socket) {
     open.socket = G_SOCKET(g_object_ref(socket));
     open.peer = address_text(remote);
     by_peer_[open.peer] = id;
-    g_object_weak_ref(G_OBJECT(stream), on_gone, new DeadlineRef{this, id});
+    open.stream = G_OBJECT(stream);
+    open.gone = new Gone{this, id};
+    g_object_weak_ref(open.stream, on_gone, open.gone);
     // libsoup starts the first request at once (request-started), which
     // arms the header deadline.
     soup_server_accept_iostream(soup_, stream, local, remote, nullptr);
@@ -211,7 +221,7 @@ void Connections::take(GSocket* socket) {
 }
 
 void Connections::on_gone(gpointer data, GObject*) {
-    auto* ref = static_cast<DeadlineRef*>(data);
+    auto* ref = static_cast<Gone*>(data);
     Connections* self = ref->self;
     const auto it = self->open_.find(ref->id);
     delete ref;

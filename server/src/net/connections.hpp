@@ -35,8 +35,11 @@ public:
     std::size_t open_count() const { return open_.size(); }
 
 private:
+    struct Gone;
     struct Open {
         GSocket* socket = nullptr;  // a reference of ours, to close it on a deadline
+        GObject* stream = nullptr;  // libsoup's, watched (weak reference) to know when it goes
+        Gone* gone = nullptr;
         std::string peer;
         unsigned requests = 0;
         guint deadline = 0;  // the pending timeout source, 0 when none
