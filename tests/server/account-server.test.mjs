@@ -275,3 +275,25 @@ describe('listening address', () => {
 test('the form encoder writes nested names as the app does', () => {
   assert.equal(decodeURIComponent(encodeForm({ a: null, b: [1, 2], c: [{ d: 'x' }], e: { f: 'y' } })), 'a=&b[]=1&b[]=2&c[0][d]=x&e[f]=y');
 });
+
+test('sign-ups are counted by client address, and a form post from another web origin is refused', async () => {
+  const server = await startAccountServer({ args: ['--signup-limit', '2'] });
+  try {
+    const { school_id: school } = await server.admin(['--add-school', 'Lycée de Mbalmayo', '--town', 'Mbalmayo']);
+    const form = (n) => ({ gender: 'Female', name: `L ${n}`, email: `l${n}@example.cm`, system: '2', number: `23769900000${n}`, school, class: '8' });
+    // A page elsewhere on the network posting a plain form: refused, nobody added.
+    const foreign = await postForm(`${server.base}Misc/add_user`, form(0), { Origin: 'http://192.168.1.50' });
+    assert.equal(foreign.status, 403);
+    assert.deepEqual(foreign.body, { status: 'error', err: 'origin not allowed' });
+    assert.equal((await postForm(`${server.base}Misc/add_user`, form(1), { Origin: 'pexo://app' })).body.status, 'success');
+    assert.equal((await postForm(`${server.base}Misc/add_user`, form(2))).body.status, 'success');
+    const third = await postForm(`${server.base}Misc/add_user`, form(3));
+    assert.equal(third.status, 429);
+    assert.deepEqual(third.body, { status: 'error', err: 'too many requests, retry later' });
+    assert.ok(Number(third.headers.get('retry-after')) > 0);
+    const count = await promisify(execFile)('sqlite3', [server.db, 'SELECT count(*) FROM learners']);
+    assert.equal(count.stdout.trim(), '2');
+  } finally {
+    await server.stop();
+  }
+});
