@@ -8,6 +8,7 @@ BUILD      ?= build
 FUZZ_BUILD ?= build/fuzz
 JOBS       ?= $(shell nproc)
 SERVER_HOST ?= pexo-server
+SERVER_SCHEME ?= http
 
 .PHONY: all deps configure build run test bench fuzz package clean
 
@@ -25,7 +26,7 @@ deps:
 # reach an existing build directory as well as a new one. The development
 # build wants the whole shell: a missing library stops it here.
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DPEXO_BUILD_SHELL=ON -DPEXO_SERVER_HOST=$(SERVER_HOST)
+	cmake -S . -B $(BUILD) -G Ninja -DPEXO_BUILD_SHELL=ON -DPEXO_SERVER_HOST=$(SERVER_HOST) -DPEXO_SERVER_SCHEME=$(SERVER_SCHEME)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -55,7 +56,7 @@ bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs "$(BUILD)=shipped db.js" "$(LARGE)=full-size db.js"
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/evaluation.mjs $(BUILD)
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/revision.mjs $(BUILD)
-	PEXO_BUILD_DIR=$(abspath $(BUILD)) node tests/bench/account-server.mjs 200 8
+	PEXO_BUILD_DIR=$(abspath $(BUILD)) node tests/bench/account-server.mjs 1024 32,128 -- --signup-limit 1000
 	$(BUILD)/pexo-server-bench
 
 clean:

@@ -8,7 +8,7 @@
 // Files are written only when their bytes change, and files that no longer
 // belong to the tree are removed, so the bundler sees exactly this tree.
 //
-// usage: node tools/assemble.mjs --out DIR [--server-host H] [--contact-email E] [--report-email E]
+// usage: node tools/assemble.mjs --out DIR [--server-host H] [--server-scheme http|https] [--contact-email E] [--report-email E]
 //                                [--db-js FILE]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -30,6 +30,8 @@ const option = (name, fallback) => {
 const SETTINGS = {
   // The account server's host name: a single-label machine name on the school's network.
   '@PEXO_SERVER_HOST@': [option('--server-host', 'pexo-server'), /^[A-Za-z0-9.-]+(:[0-9]+)?$/],
+  // How it is reached: https when the server has a certificate (--tls-cert).
+  '@PEXO_SERVER_SCHEME@': [option('--server-scheme', 'http'), /^https?$/],
   // The maker's contact address (the contacts button's e-mail link).
   '@PEXO_CONTACT_EMAIL@': [option('--contact-email', 'contact@pexo-zizurez.example'), /^[^\s"'<>\\]+@[^\s"'<>\\]+$/],
   // Where learners report a faulty question.

@@ -10,9 +10,9 @@ var mainView = app.views.create('.view-main');
 
 var $$ = Dom7;
 
-// The account server's API root. The host is a build setting
-// (PEXO_SERVER_HOST, see the README).
-var base_url = 'http://@PEXO_SERVER_HOST@/SERVER/api_v3/';
+// The account server's API root. The scheme and host are build settings
+// (PEXO_SERVER_SCHEME, PEXO_SERVER_HOST, see the README).
+var base_url = '@PEXO_SERVER_SCHEME@://@PEXO_SERVER_HOST@/SERVER/api_v3/';
 
 // The maker's contact address (build setting PEXO_CONTACT_EMAIL).
 var contact_email = '@PEXO_CONTACT_EMAIL@';

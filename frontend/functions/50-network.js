@@ -1,9 +1,10 @@
-// Connectivity, the three forms of request to the account server, the
+// Connectivity, the two forms of request to the account server, the
 // form-post encoder, and the status check and local backup run at start-up.
 //
 // Requests carry no credentials and no time limit. Those that name a
 // learner also carry the learner's `secret` (kept in the profile, given by
-// the server at sign-up); it is never logged, shown or put in the page.
+// the server at sign-up) in a form body, never in an address; it is never
+// logged, shown or put in the page. Reads (GET) carry no secret.
 
 function _online_status() {
   return navigator.onLine ? 'online' : 'offline';
@@ -130,14 +131,6 @@ function _json_read(path, params) {
   });
 }
 
-// A fetch read of a path below base_url (its query, if any, already
-// written in): the parsed answer, or null.
-function _fetch_read(path) {
-  return fetch(base_url + path).then(function (r) { return r.json(); }).catch(function (err) {
-    console.log('request failed: ' + path.split('?')[0], err && err.message);
-    return null;
-  });
-}
 
 // ---- Learners that the server knows ----
 

@@ -172,7 +172,11 @@ async function _signup_submit() {
   answer = await answer;
   if (!answer || typeof answer !== 'object') return;
   if (answer.status !== 'success') {
-    var text = _lang_switcher(answer.message, answer.data === undefined ? null : _text_arg(answer.data));
+    // The server names no value in its refusals: a taken number or e-mail is
+    // shown as the learner typed it.
+    var typed = { err_number_exists: f.number, err_email_exists: f.email }[answer.message];
+    var shown = answer.data === undefined || answer.data === null ? typed : answer.data;
+    var text = _lang_switcher(answer.message, shown === undefined ? null : _text_arg(shown));
     _alert(text === undefined ? '' : text, title);
     return;
   }

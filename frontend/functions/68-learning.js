@@ -73,9 +73,7 @@ async function _open_subject_board($page) {
   var user = (data && data.user) || {};
   _show_loader();
   if (!_network_status('show_alert')) return;
-  var query = { id: user._key, system: user.system };
-  if (user.secret) query.secret = user.secret;
-  var answer = await _json_read('Misc/load_all_online_subjects_by_eduSystem/', query);
+  var answer = await _json_read('Misc/load_all_online_subjects_by_eduSystem/', { id: user._key, system: user.system });
   if (!answer || answer.status !== 'success') return;
   var owned = _profile_subjects(user);
   var split = _split_catalogue(answer.tools, owned);
@@ -102,7 +100,7 @@ async function _add_board_subject(owned, entry, $popup) {
   app.popup.close($popup[0]);
   _show_loader();
   if (!_network_status('show_alert')) return;
-  var answer = await _json_read('Misc/update_user_subjects', {
+  var answer = await _form_post('Misc/update_user_subjects', {
     subjects: JSON.stringify(extended),
     system: user.system,
     user_id: user._key,
@@ -319,8 +317,9 @@ async function _subscribe_tutor(badge) {
 
 // ---- Server requests of these pages ----
 
-// Asks the server to make the learner the tutor's student.
+// Asks the server to make the learner the tutor's student (the secret in
+// the body, never in the address).
 function _tutor_subscription(user, tutorId) {
-  return _fetch_read('Misc/teacher_subscription/' + encodeURIComponent(user._key) + '/' + encodeURIComponent(tutorId) +
-    '?secret=' + encodeURIComponent(user.secret || ''));
+  return _form_post('Misc/teacher_subscription/' + encodeURIComponent(user._key) + '/' + encodeURIComponent(tutorId),
+    { secret: user.secret || '' });
 }

@@ -1,6 +1,8 @@
 // pexo-account-server: the school's account server (libsoup 3 + SQLite).
 //
 //   pexo-account-server [--db FILE] [--port N] [--listen-lan] [--allow-origin ORIGIN]...
+//                       [--tls-cert FILE --tls-key FILE] [--max-connections N] [--header-timeout S]
+//                       [--idle-timeout S] [--body-timeout S] [--signup-limit N] [--refusal-limit N]
 //   pexo-account-server --version
 //   pexo-account-server [--db FILE] --add-school NAME --town TOWN
 //   pexo-account-server [--db FILE] --add-tutor USERNAME --subject NAME --class ID
@@ -9,15 +11,18 @@
 //
 // This file reads the options, runs an admin command, or turns each libsoup
 // message into a Request record and the Response record back; the request
-// handling is in http/ and handlers/, the store in db/.
+// handling is in http/ and handlers/, the store in db/, the listening socket
+// and the connections' limits in net/.
 #include "admin/admin.hpp"
 #include "db/database.hpp"
 #include "handlers/routes.hpp"
 #include "http/api.hpp"
+#include "net/connections.hpp"
 
 #include <glib-unix.h>
 #include <libsoup/soup.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -28,9 +33,27 @@ namespace {
 using pexo::server::Api;
 using pexo::server::Response;
 
+// The bodies being received, all requests together, may hold this much
+// memory; a body that would go over it is refused 503 and dropped.
+constexpr goffset kBodyBudgetBytes = 256 * 1024 * 1024;
+
 struct Server {
     Api* api;
+    goffset body_bytes = 0;  // held by the requests being received
 };
+
+struct BodyCount {
+    Server* server;
+    goffset bytes = 0;    // this request's body so far
+    goffset limit = 0;    // its route's limit
+    bool held = true;     // the body is kept (not over a limit)
+};
+
+void release_body(gpointer data) {
+    auto* count = static_cast<BodyCount*>(data);
+    if (count->held) count->server->body_bytes -= count->bytes;
+    delete count;
+}
 
 void send(SoupServerMessage* msg, const Response& response) {
     SoupMessageHeaders* headers = soup_server_message_get_response_headers(msg);
@@ -47,40 +70,68 @@ const char* header(SoupServerMessage* msg, const char* name) {
     return soup_message_headers_get_one(soup_server_message_get_request_headers(msg), name);
 }
 
+constexpr const char* kBodyCount = "pexo-body-count";
 constexpr const char* kTooLarge = "pexo-too-large";
+constexpr const char* kBusy = "pexo-busy";
 
-// Stops keeping the body of a request that is over the limit; the handler
-// then answers 413 without looking at it.
-void mark_too_large(SoupServerMessage* msg) {
-    g_object_set_data(G_OBJECT(msg), kTooLarge, GINT_TO_POINTER(1));
+BodyCount* body_count(SoupServerMessage* msg) {
+    return static_cast<BodyCount*>(g_object_get_data(G_OBJECT(msg), kBodyCount));
+}
+
+// Stops keeping the body of a request (over its limit, or over the budget
+// of all bodies); the handler then answers without looking at it.
+void drop_body(SoupServerMessage* msg, const char* why) {
+    g_object_set_data(G_OBJECT(msg), why, GINT_TO_POINTER(1));
     SoupMessageBody* body = soup_server_message_get_request_body(msg);
     soup_message_body_set_accumulate(body, FALSE);
     soup_message_body_truncate(body);
+    if (BodyCount* count = body_count(msg); count && count->held) {
+        count->server->body_bytes -= count->bytes;
+        count->held = false;
+    }
 }
 
-bool is_too_large(SoupServerMessage* msg) { return g_object_get_data(G_OBJECT(msg), kTooLarge) != nullptr; }
+bool flagged(SoupServerMessage* msg, const char* why) { return g_object_get_data(G_OBJECT(msg), why) != nullptr; }
 
 // Counts the body as it arrives (also for chunked bodies with no length).
 void on_got_chunk(SoupServerMessage* msg, GBytes* chunk, gpointer) {
-    auto* total = static_cast<goffset*>(g_object_get_data(G_OBJECT(msg), "pexo-body-bytes"));
-    if (!total || is_too_large(msg)) return;
-    *total += static_cast<goffset>(g_bytes_get_size(chunk));
-    if (*total > static_cast<goffset>(pexo::server::kMaxBodyBytes)) mark_too_large(msg);
+    BodyCount* count = body_count(msg);
+    if (!count || !count->held) return;
+    const auto size = static_cast<goffset>(g_bytes_get_size(chunk));
+    count->bytes += size;
+    count->server->body_bytes += size;
+    if (count->bytes > count->limit) drop_body(msg, kTooLarge);
+    else if (count->server->body_bytes > kBodyBudgetBytes) drop_body(msg, kBusy);
 }
 
-// Called once the headers are in, before the body is read. An announced body
-// over the limit is refused here: a client that sent "Expect: 100-continue"
-// gets the 413 at once and sends nothing; any other client's body is read
-// and thrown away, not kept.
+void answer_early(SoupServerMessage* msg, Response response) {
+    send(msg, response);
+    soup_message_headers_replace(soup_server_message_get_response_headers(msg), "Connection", "close");
+}
+
+// Called once the headers are in, before the body is read: sets the body's
+// limit from its route. An announced body over it is refused here: a client
+// that sent "Expect: 100-continue" gets the 413 at once and sends nothing;
+// any other client's body is read and thrown away, not kept.
 void early_handler(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpointer data) {
     auto* server = static_cast<Server*>(data);
+    GUri* uri = soup_server_message_get_uri(msg);
+    auto* count = new BodyCount{server};
+    count->limit = static_cast<goffset>(server->api->body_limit(soup_server_message_get_method(msg), g_uri_get_path(uri)));
+    g_object_set_data_full(G_OBJECT(msg), kBodyCount, count, release_body);
+    g_signal_connect(msg, "got-chunk", G_CALLBACK(on_got_chunk), nullptr);
+
     SoupMessageHeaders* headers = soup_server_message_get_request_headers(msg);
     if (soup_message_headers_get_encoding(headers) != SOUP_ENCODING_CONTENT_LENGTH) return;
-    if (soup_message_headers_get_content_length(headers) <= static_cast<goffset>(pexo::server::kMaxBodyBytes)) return;
-    mark_too_large(msg);
+    const goffset length = soup_message_headers_get_content_length(headers);
     const char* origin = header(msg, "Origin");
-    send(msg, server->api->too_large(origin ? origin : ""));
-    soup_message_headers_replace(soup_server_message_get_response_headers(msg), "Connection", "close");
+    if (length > count->limit) {
+        drop_body(msg, kTooLarge);
+        answer_early(msg, server->api->too_large(origin ? origin : ""));
+    } else if (server->body_bytes + length > kBodyBudgetBytes) {
+        drop_body(msg, kBusy);
+        answer_early(msg, server->api->busy(origin ? origin : ""));
+    }
 }
 
 void handler(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpointer data) {
@@ -90,7 +141,12 @@ void handler(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpoi
     request.method = soup_server_message_get_method(msg);
     request.path = g_uri_get_path(uri);
     if (const char* query = g_uri_get_query(uri)) request.query = query;
-    request.body_too_large = is_too_large(msg);
+    if (flagged(msg, kBusy)) {
+        const char* origin = header(msg, "Origin");
+        answer_early(msg, server->api->busy(origin ? origin : ""));
+        return;
+    }
+    request.body_too_large = flagged(msg, kTooLarge);
     if (!request.body_too_large) {
         GBytes* bytes = soup_message_body_flatten(soup_server_message_get_request_body(msg));
         gsize size = 0;
@@ -100,6 +156,12 @@ void handler(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpoi
     }
     if (const char* type = header(msg, "Content-Type")) request.content_type = type;
     if (const char* origin = header(msg, "Origin")) request.origin = origin;
+    GSocketAddress* peer = soup_server_message_get_remote_address(msg);
+    if (G_IS_INET_SOCKET_ADDRESS(peer)) {
+        char* ip = g_inet_address_to_string(g_inet_socket_address_get_address(G_INET_SOCKET_ADDRESS(peer)));
+        request.peer = ip;
+        g_free(ip);
+    }
     send(msg, server->api->handle(request));
 }
 
@@ -109,8 +171,6 @@ void on_request_started(SoupServer*, SoupServerMessage* msg, gpointer) {
     auto* started = g_new(gint64, 1);
     *started = g_get_monotonic_time();
     g_object_set_data_full(G_OBJECT(msg), "pexo-started", started, g_free);
-    g_object_set_data_full(G_OBJECT(msg), "pexo-body-bytes", g_new0(goffset, 1), g_free);
-    g_signal_connect(msg, "got-chunk", G_CALLBACK(on_got_chunk), nullptr);
 }
 
 void on_request_finished(SoupServer*, SoupServerMessage* msg, gpointer) {
@@ -145,6 +205,10 @@ struct Options {
     char* tutor = nullptr;
     char* system = nullptr;
     gboolean version = FALSE;
+    char* tls_cert = nullptr;
+    char* tls_key = nullptr;
+    pexo::server::ConnectionLimits limits;
+    pexo::server::ApiLimits api_limits;
 };
 
 std::string str(const char* s) { return s ? s : ""; }
@@ -179,9 +243,29 @@ int run_admin(const Options& o, pexo::server::Database& db) {
 }
 
 int serve(const Options& o, pexo::server::Database& db) {
+    GTlsCertificate* tls = nullptr;
+    if (o.tls_cert) {
+        GError* error = nullptr;
+        tls = g_tls_certificate_new_from_files(o.tls_cert, o.tls_key, &error);
+        if (!tls) {
+            std::fprintf(stderr, "pexo-account-server: cannot load the TLS certificate: %s\n", error->message);
+            g_error_free(error);
+            return 1;
+        }
+    }
+    const long files = pexo::server::raise_file_limit();
+    pexo::server::ConnectionLimits limits = o.limits;
+    // Each connection holds one descriptor; the store, the log and libsoup
+    // need a few more.
+    if (files > 0 && limits.max_connections > files - 64) {
+        limits.max_connections = static_cast<int>(std::max(1L, files - 64));
+        std::fprintf(stderr, "pexo-account-server: at most %d connections (open files limited to %ld)\n",
+                     limits.max_connections, files);
+    }
+
     std::vector<std::string> origins;
     for (char** p = o.origins; p && *p; ++p) origins.emplace_back(*p);
-    Api api(db, std::move(origins), pexo::server::api_routes());
+    Api api(db, std::move(origins), pexo::server::api_routes(), o.api_limits);
     Server server{&api};
 
     SoupServer* soup = soup_server_new("server-header", "pexo-account-server", nullptr);
@@ -191,33 +275,28 @@ int serve(const Options& o, pexo::server::Database& db) {
     g_signal_connect(soup, "request-finished", G_CALLBACK(on_request_finished), nullptr);
     g_signal_connect(soup, "request-aborted", G_CALLBACK(on_request_finished), nullptr);
 
-    GError* error = nullptr;
-    const auto port = static_cast<guint>(o.port);
-    const gboolean listening =
-        o.listen_lan ? soup_server_listen_all(soup, port, static_cast<SoupServerListenOptions>(0), &error)
-                     : soup_server_listen_local(soup, port, SOUP_SERVER_LISTEN_IPV4_ONLY, &error);
-    if (!listening) {
-        std::fprintf(stderr, "pexo-account-server: cannot listen on port %d: %s\n", o.port, error->message);
-        g_error_free(error);
-        g_object_unref(soup);
-        return 1;
+    int status = 0;
+    {
+        pexo::server::Connections connections(soup, limits, tls);
+        GError* error = nullptr;
+        if (!connections.listen(o.listen_lan, o.port, &error)) {
+            std::fprintf(stderr, "pexo-account-server: cannot listen on port %d: %s\n", o.port, error->message);
+            g_error_free(error);
+            status = 1;
+        } else {
+            std::printf("pexo-account-server listening on %s://%s:%d/SERVER/api_v3/\n", tls ? "https" : "http",
+                        o.listen_lan ? "0.0.0.0" : "127.0.0.1", connections.port());
+            std::fflush(stdout);
+            GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+            g_unix_signal_add(SIGINT, on_signal, loop);
+            g_unix_signal_add(SIGTERM, on_signal, loop);
+            g_main_loop_run(loop);
+            g_main_loop_unref(loop);
+        }
     }
-    int bound = o.port;
-    GSList* uris = soup_server_get_uris(soup);
-    if (uris) bound = g_uri_get_port(static_cast<GUri*>(uris->data));
-    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
-    std::printf("pexo-account-server listening on http://%s:%d/SERVER/api_v3/\n", o.listen_lan ? "0.0.0.0" : "127.0.0.1",
-                bound);
-    std::fflush(stdout);
-
-    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-    g_unix_signal_add(SIGINT, on_signal, loop);
-    g_unix_signal_add(SIGTERM, on_signal, loop);
-    g_main_loop_run(loop);
-    g_main_loop_unref(loop);
-    soup_server_disconnect(soup);
     g_object_unref(soup);
-    return 0;
+    if (tls) g_object_unref(tls);
+    return status;
 }
 
 }  // namespace
@@ -244,6 +323,20 @@ int main(int argc, char** argv) {
         {"tutor", 0, 0, G_OPTION_ARG_FILENAME, &o.tutor, "Tutor id (teacher exams)", "ID"},
         {"system", 0, 0, G_OPTION_ARG_FILENAME, &o.system, "Education system id or name (default 2)", "ID"},
         {"version", 0, 0, G_OPTION_ARG_NONE, &o.version, "Print the version, then exit", nullptr},
+        {"tls-cert", 0, 0, G_OPTION_ARG_FILENAME, &o.tls_cert, "Serve HTTPS with this PEM certificate (with --tls-key)", "FILE"},
+        {"tls-key", 0, 0, G_OPTION_ARG_FILENAME, &o.tls_key, "PEM private key of the certificate", "FILE"},
+        {"max-connections", 0, 0, G_OPTION_ARG_INT, &o.limits.max_connections,
+         "Open connections at most; more are answered 503 (default 768)", "N"},
+        {"header-timeout", 0, 0, G_OPTION_ARG_INT, &o.limits.header_timeout_s,
+         "Seconds a new connection has to send its request headers (default 10)", "S"},
+        {"idle-timeout", 0, 0, G_OPTION_ARG_INT, &o.limits.idle_timeout_s,
+         "Seconds a kept-alive connection may wait for its next request (default 15)", "S"},
+        {"body-timeout", 0, 0, G_OPTION_ARG_INT, &o.limits.body_timeout_s,
+         "Seconds to receive a request body, and to send an answer (default 60)", "S"},
+        {"signup-limit", 0, 0, G_OPTION_ARG_INT, &o.api_limits.signups_per_minute,
+         "Sign-ups per minute from one address (default 5)", "N"},
+        {"refusal-limit", 0, 0, G_OPTION_ARG_INT, &o.api_limits.refusals_per_minute,
+         "Refused secrets and sign-ups per minute from one address before it must wait (default 10)", "N"},
         {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr},
     };
     GOptionContext* context = g_option_context_new("- the school account server of Pexo Zizurez Secondary");
@@ -267,6 +360,17 @@ int main(int argc, char** argv) {
                              o.mcqs, o.school, o.tutor, o.system}) {
         if (text && !g_utf8_validate(text, -1, nullptr)) {
             std::fprintf(stderr, "pexo-account-server: option values must be UTF-8 text\n");
+            return 2;
+        }
+    }
+    if ((o.tls_cert == nullptr) != (o.tls_key == nullptr)) {
+        std::fprintf(stderr, "pexo-account-server: give --tls-cert and --tls-key together\n");
+        return 2;
+    }
+    for (const int n : {o.limits.max_connections, o.limits.header_timeout_s, o.limits.idle_timeout_s,
+                        o.limits.body_timeout_s, o.api_limits.signups_per_minute, o.api_limits.refusals_per_minute}) {
+        if (n < 1 || n > 1000000) {
+            std::fprintf(stderr, "pexo-account-server: limits and timeouts must be 1 to 1000000\n");
             return 2;
         }
     }

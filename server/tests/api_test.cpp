@@ -88,21 +88,33 @@ json mock_record(std::int64_t date, const std::string& subject_id, const std::st
     return r;
 }
 
+constexpr const char* kPeer = "192.0.2.10";
+
 class ApiTest : public ::testing::Test {
 protected:
     TempDir dir;
     Database db{dir.file("account.sqlite")};
-    Api api{db, {}, api_routes()};
+    std::int64_t now = 1000;  // the clock of the rate limits, in seconds
+    // Limits far above what a test sends; the rate-limit tests set their own.
+    Api api{db, {}, api_routes(), ApiLimits{1000, 1000}, [this] { return now; }};
     std::string school_id;
 
     void SetUp() override { school_id = add_school(db, "2", "Lycée Bilingue d'Essos", "Yaoundé")["school_id"]; }
 
     Response post(const std::string& path, const std::string& body,
                   const std::string& type = "application/x-www-form-urlencoded; charset=UTF-8") {
-        return api.handle(Request{"POST", std::string(kApiRoot) + path, {}, body, type, "pexo://app"});
+        return post_to(api, path, body, type);
+    }
+    Response post_to(Api& to, const std::string& path, const std::string& body,
+                     const std::string& type = "application/x-www-form-urlencoded; charset=UTF-8",
+                     const std::string& origin = "pexo://app", const std::string& peer = kPeer) {
+        return to.handle(Request{"POST", std::string(kApiRoot) + path, {}, body, type, origin, false, peer});
     }
     Response get(const std::string& path, std::map<std::string, std::string> query) {
-        return api.handle(Request{"GET", std::string(kApiRoot) + path, query_text(query), "", "", "pexo://app"});
+        return api.handle(Request{"GET", std::string(kApiRoot) + path, query_text(query), "", "", "pexo://app", false, kPeer});
+    }
+    Response post_form(const std::string& path, const std::map<std::string, std::string>& fields) {
+        return post(path, query_text(fields));
     }
 
     json signup_form(const std::string& number, const std::string& email) {
@@ -154,7 +166,7 @@ TEST_F(ApiTest, SignUpGivesEveryProfileFieldFromTheSeededTables) {
     EXPECT_EQ(p["_key"], "1001");
     EXPECT_EQ(p["name"], "Ama Ngono");
     EXPECT_EQ(p["email"], "ama.ngono@example.cm");
-    EXPECT_EQ(p["number"], "237 690 000 01");
+    EXPECT_EQ(p["number"], "23769000001");  // kept as digits
     EXPECT_EQ(p["class"], "8");
     EXPECT_EQ(p["class_public"], "Terminale C");
     EXPECT_EQ(p["gender"], "2");
@@ -202,29 +214,34 @@ struct Refusal {
     const char* what;
     json change;  // fields replaced in a sound form (null removes the field)
     const char* message;
-    json data;
 };
 
 TEST_F(ApiTest, SignUpRefusalsNameTheirCatalogueKeyAndAddNobody) {
     signup("237690000001", "ama@example.cm");
     const std::vector<Refusal> cases = {
-        {"name missing", {{"name", nullptr}}, "err_form_fields", nullptr},
-        {"name blank", {{"name", "   "}}, "err_form_fields", nullptr},
-        {"gender unknown", {{"gender", "X"}}, "err_form_fields", nullptr},
-        {"class prompt", {{"class", "Choose Your Class"}}, "err_form_fields", nullptr},
-        {"class prompt fr", {{"class", "Choisissez votre classe"}}, "err_form_fields", nullptr},
-        {"class unknown", {{"class", "13"}}, "err_form_fields", nullptr},
-        {"school unknown", {{"school", "999"}}, "err_form_fields", nullptr},
-        {"school prompt", {{"school", "Choose Your School"}}, "err_form_fields", nullptr},
-        {"system unknown", {{"system", "3"}}, "err_form_fields", nullptr},
-        {"number of 10", {{"number", "2376900000"}}, "err_number", "2376900000"},
-        {"number of 16", {{"number", "2376900000000000"}}, "err_number", "2376900000000000"},
-        {"one-letter domain", {{"email", "x@example.c"}}, "err_email", "x@example.c"},
-        {"no at sign", {{"email", "x.example.cm"}}, "err_email", "x.example.cm"},
-        {"long e-mail, one-letter domain", {{"email", std::string(200000, 'x') + "@example.c"}}, "err_email",
-         std::string(200000, 'x') + "@example.c"},
-        {"number taken", {{"email", "other@example.cm"}}, "err_number_exists", "237690000001"},
-        {"e-mail taken", {{"number", "237690000009"}, {"email", "AMA@example.cm"}}, "err_email_exists", "ama@example.cm"},
+        {"name missing", {{"name", nullptr}}, "err_form_fields"},
+        {"name blank", {{"name", "   "}}, "err_form_fields"},
+        {"gender unknown", {{"gender", "X"}}, "err_form_fields"},
+        {"class prompt", {{"class", "Choose Your Class"}}, "err_form_fields"},
+        {"class prompt fr", {{"class", "Choisissez votre classe"}}, "err_form_fields"},
+        {"class unknown", {{"class", "13"}}, "err_form_fields"},
+        {"school unknown", {{"school", "999"}}, "err_form_fields"},
+        {"school prompt", {{"school", "Choose Your School"}}, "err_form_fields"},
+        {"system unknown", {{"system", "3"}}, "err_form_fields"},
+        {"number of 10 digits", {{"number", "2376900000"}}, "err_number"},
+        {"number of 16 digits", {{"number", "2376900000000000"}}, "err_number"},
+        {"number of letters", {{"number", "abcdefghijkl"}}, "err_number"},
+        {"number with a letter", {{"number", "23769000000a"}}, "err_number"},
+        {"number with two plus signs", {{"number", "++237690000001"}}, "err_number"},
+        {"one-letter domain", {{"email", "x@example.c"}}, "err_email"},
+        {"no at sign", {{"email", "x.example.cm"}}, "err_email"},
+        // Taken, written another way: the same digits with the country code.
+        {"number taken", {{"email", "other@example.cm"}}, "err_number_exists"},
+        {"number taken, with +", {{"email", "other@example.cm"}, {"number", "+237690000001"}}, "err_number_exists"},
+        {"number taken, spaced", {{"email", "other@example.cm"}, {"number", "+237 6 90 00 00 01"}}, "err_number_exists"},
+        {"number taken, with 00", {{"email", "other@example.cm"}, {"number", "00237-690-000-001"}}, "err_number_exists"},
+        {"number taken, no code", {{"email", "other@example.cm"}, {"number", "(690) 000 001"}}, "err_number_exists"},
+        {"e-mail taken", {{"number", "237690000009"}, {"email", "AMA@example.cm"}}, "err_email_exists"},
     };
     for (const auto& c : cases) {
         json f = signup_form("237690000001", "ama@example.cm");
@@ -234,9 +251,140 @@ TEST_F(ApiTest, SignUpRefusalsNameTheirCatalogueKeyAndAddNobody) {
         }
         const Response r = post("Misc/add_user", form(f));
         EXPECT_EQ(r.status, 200) << c.what;
-        EXPECT_EQ(*r.body, (json{{"status", "error"}, {"message", c.message}, {"data", c.data}})) << c.what;
+        // The refusal never repeats the number or e-mail it tested.
+        EXPECT_EQ(*r.body, (json{{"status", "error"}, {"message", c.message}, {"data", nullptr}})) << c.what;
     }
     EXPECT_EQ(learners(), 1);
+}
+
+TEST_F(ApiTest, OverlongFieldsAreRefusedWith400BeforeAnyCheck) {
+    const json p = signup("237690000001", "ama@example.cm");
+    const auto text = [](std::size_t n) { return std::string(n, 'e'); };
+    struct Case {
+        const char* path;
+        json fields;
+        const char* err;
+    };
+    const json a = score(1741165620000, "Physique", "Mécanique: Les forces", 1);
+    json long_topic = a;
+    long_topic["topic"] = text(301);
+    json long_subject = a;
+    long_subject["subject"] = text(101);
+    const json auth = {{"_key", p["_key"]}, {"secret", p["secret"]}};
+    const std::vector<Case> cases = {
+        {"Misc/add_user", {{"name", text(101)}}, "name too long"},
+        {"Misc/add_user", {{"email", text(250) + "@example.cm"}}, "email too long"},
+        {"Misc/add_user", {{"number", std::string(25, '1')}}, "number too long"},
+        {"Misc/add_user", {{"school", text(41)}}, "school too long"},
+        {"Misc/add_user", {{"class", text(41)}}, "class too long"},
+        {"Misc/add_user", {{"system", text(41)}}, "system too long"},
+        {"Misc/add_user", {{"gender", text(41)}}, "gender too long"},
+        {"Misc/backup_udata", {{"quiz", json::array({long_topic})}}, "topic too long"},
+        {"Misc/backup_udata", {{"quiz", json::array({long_subject})}}, "subject too long"},
+        {"Misc/backup_country_mock", {{"new_data", json::array({long_topic})}}, "topic too long"},
+        {"Misc/backup_udata", {{"_key", text(41)}, {"quiz", json::array({a})}}, "_key too long"},
+        {"Misc/update_user_subjects", {{"user_id", p["_key"]}, {"system", "2"}, {"subjects", json::array({text(41)}).dump()}},
+         "subject too long"},
+    };
+    for (const auto& c : cases) {
+        json f = std::string(c.path) == "Misc/add_user" ? signup_form("237690000002", "b@example.cm") : auth;
+        if (std::string(c.path) == "Misc/update_user_subjects") f = {{"secret", p["secret"]}};
+        for (const auto& item : c.fields.items()) f[item.key()] = item.value();
+        const Response r = post(c.path, form(f));
+        EXPECT_EQ(r.status, 400) << c.err;
+        EXPECT_EQ(*r.body, (json{{"status", "error"}, {"err", c.err}})) << c.path;
+    }
+    // Accented names count characters, not bytes.
+    json f = signup_form("237690000003", "c@example.cm");
+    f["name"] = std::string(50, 'a') + [] {
+        std::string s;
+        for (int i = 0; i < 50; ++i) s += "é";
+        return s;
+    }();
+    EXPECT_EQ((*post("Misc/add_user", form(f)).body)["status"], "success");
+    EXPECT_EQ(learners(), 2);
+    EXPECT_EQ(stored(p, "scores"), json::array());
+}
+
+TEST_F(ApiTest, SignUpsAndRefusalsAreLimitedPerAddressAndMinute) {
+    Api limited{db, {}, api_routes(), ApiLimits{3, 4}, [this] { return now; }};
+    const auto sign_up = [&](int n, const std::string& peer) {
+        return post_to(limited, "Misc/add_user",
+                       form(signup_form("23769000010" + std::to_string(n), "l" + std::to_string(n) + "@example.cm")),
+                       "application/x-www-form-urlencoded", "pexo://app", peer);
+    };
+    for (int n = 0; n < 3; ++n) EXPECT_EQ((*sign_up(n, kPeer).body)["status"], "success") << n;
+    Response r = sign_up(3, kPeer);
+    EXPECT_EQ(r.status, 429);
+    EXPECT_EQ(*r.body, (json{{"status", "error"}, {"err", "too many requests, retry later"}}));
+    EXPECT_NE(std::find(r.headers.begin(), r.headers.end(), std::pair<std::string, std::string>{"Retry-After", "60"}),
+              r.headers.end());
+    EXPECT_EQ((*sign_up(4, "192.0.2.11").body)["status"], "success");  // another address
+    now += 59;
+    EXPECT_EQ(sign_up(5, kPeer).status, 429);
+    now += 1;
+    EXPECT_EQ((*sign_up(6, kPeer).body)["status"], "success");  // a minute after the first
+    EXPECT_EQ(learners(), 5);
+
+    // Refusals: a wrong secret or a taken number. After four in a minute the
+    // address is told to wait, even with a sound secret.
+    now += 120;
+    const json ok_form = {{"_key", "1001"}, {"secret", "wrong"}, {"quiz", json::array({score(1, "Physique", "x", 1)})}};
+    const auto upload_as = [&](const json& f, const std::string& peer) {
+        return post_to(limited, "Misc/backup_udata", form(f), "application/x-www-form-urlencoded", "pexo://app", peer);
+    };
+    EXPECT_EQ(upload_as(ok_form, kPeer).status, 403);
+    EXPECT_EQ(upload_as(ok_form, kPeer).status, 403);
+    EXPECT_EQ((*sign_up(0, kPeer).body)["message"], "err_number_exists");
+    EXPECT_EQ(upload_as(ok_form, kPeer).status, 403);
+    EXPECT_EQ(upload_as(ok_form, kPeer).status, 429);
+    EXPECT_EQ(sign_up(7, kPeer).status, 429);
+    // Reads are not limited.
+    EXPECT_EQ(limited.handle(Request{"GET", std::string(kApiRoot) + "Misc/load_schools", "", "", "", "", false, kPeer}).status,
+              200);
+    EXPECT_EQ(upload_as(ok_form, "192.0.2.11").status, 403);
+    now += 60;
+    EXPECT_EQ(upload_as(ok_form, kPeer).status, 403);
+}
+
+TEST_F(ApiTest, StateChangingRequestsFromAnotherWebOriginAreRefused) {
+    const json p = signup();
+    struct Case {
+        const char* origin;
+        int status;
+    };
+    // A plain form post from a page of another origin, a sandboxed page
+    // ("null"), the app, and a client that is no browser (no Origin).
+    const std::vector<Case> cases = {{"http://evil.example", 403}, {"null", 403}, {"pexo://app", 200}, {"", 200}};
+    int n = 10;
+    for (const auto& c : cases) {
+        const Response r = post_to(api, "Misc/add_user",
+                                   form(signup_form("2376900000" + std::to_string(n), std::to_string(n) + "@example.cm")),
+                                   "application/x-www-form-urlencoded", c.origin);
+        ++n;
+        EXPECT_EQ(r.status, c.status) << c.origin;
+        if (c.status == 403) {
+            EXPECT_EQ(*r.body, (json{{"status", "error"}, {"err", "origin not allowed"}}));
+        }
+        const json upload_form = {{"_key", p["_key"]}, {"secret", p["secret"]}, {"quiz", json::array({score(n, "Physique", "x", 1)})}};
+        EXPECT_EQ(post_to(api, "Misc/backup_udata", form(upload_form), "application/x-www-form-urlencoded", c.origin).status,
+                  c.status)
+            << c.origin;
+    }
+    EXPECT_EQ(learners(), 3);
+    EXPECT_EQ(stored(p, "scores").size(), 2u);
+}
+
+TEST_F(ApiTest, BodiesWithoutAScoreListHaveTheSmallLimit) {
+    const std::string big(kMaxSmallBodyBytes + 1, 'a');
+    for (const char* path : {"Misc/add_user", "Misc/update_user_subjects", "Misc/teacher_subscription/1001/1"}) {
+        const Response r = post(path, "a=" + big);
+        EXPECT_EQ(r.status, 413) << path;
+        EXPECT_EQ(api.body_limit("POST", std::string(kApiRoot) + path), kMaxSmallBodyBytes) << path;
+    }
+    EXPECT_EQ(post("Misc/backup_udata", "a=" + big).status, 403);  // read, and refused for what it holds
+    EXPECT_EQ(api.body_limit("POST", std::string(kApiRoot) + "Misc/backup_udata"), kMaxBodyBytes);
+    EXPECT_EQ(api.body_limit("POST", std::string(kApiRoot) + "Misc/backup_teacher_mock"), kMaxBodyBytes);
 }
 
 TEST_F(ApiTest, SignUpAcceptsTheEdgesOfTheChecks) {
@@ -250,13 +398,18 @@ TEST_F(ApiTest, SignUpAcceptsTheEdgesOfTheChecks) {
     f = signup_form("123456789012345", "\"odd name\"@example.cm");
     r = post("Misc/add_user", form(f));
     EXPECT_EQ((*r.body)["status"], "success") << r.body->dump();
-    // The pattern sets no length: a very long address passes as a short one.
-    const std::string local(200000, 'y');
-    f = signup_form("123456789012", local + "@example.cm");
+    // An address of the longest length; a number kept as its digits with the
+    // country code.
+    const std::string local(254 - 11, 'y');
+    f = signup_form("+237 6 99-11.22.33", local + "@example.cm");
     r = post("Misc/add_user", form(f));
     EXPECT_EQ((*r.body)["status"], "success");
     EXPECT_EQ((*r.body)["data"]["email"], local + "@example.cm");
-    EXPECT_EQ(learners(), 3);
+    EXPECT_EQ((*r.body)["data"]["number"], "237699112233");
+    f = signup_form("699112234", "nine@example.cm");
+    r = post("Misc/add_user", form(f));
+    EXPECT_EQ((*r.body)["data"]["number"], "237699112234");
+    EXPECT_EQ(learners(), 4);
 }
 
 TEST_F(ApiTest, ScoreUploadsStoreNewRecordsAndAnswerWithTheServersCopyWhenItHoldsMore) {
@@ -270,14 +423,16 @@ TEST_F(ApiTest, ScoreUploadsStoreNewRecordsAndAnswerWithTheServersCopyWhenItHold
     EXPECT_EQ(stored(p, "scores"), (json{a, b}));
 
     // An older copy of the list: the server keeps its own and sends it back.
+    // An older copy of the list: the server keeps its own and sends back the
+    // records the app lacks (only those).
     Response r = upload(p, json::array({a}));
     EXPECT_EQ((*r.body)["status"], "self_update");
-    EXPECT_EQ((*r.body)["db"], (json{a, b}));
+    EXPECT_EQ((*r.body)["db"], (json{b}));
 
     // A shorter list with a record new to the server loses nothing either.
     r = upload(p, json::array({c}));
     EXPECT_EQ((*r.body)["status"], "self_update");
-    EXPECT_EQ((*r.body)["db"], (json{a, b, c}));
+    EXPECT_EQ((*r.body)["db"], (json{a, b}));
     EXPECT_EQ(stored(p, "scores"), (json{a, b, c}));
 
     // The same topic marked again is another record.
@@ -298,7 +453,23 @@ TEST_F(ApiTest, ScoreUploadsStoreNewRecordsAndAnswerWithTheServersCopyWhenItHold
     const json e = score(1741165860000, "Chimie", "Chimie organique: Les alcools", 5);
     r = upload(p, {b, c, d, e});
     EXPECT_EQ((*r.body)["status"], "self_update");
-    EXPECT_EQ((*r.body)["db"], (json{a, b, c, d, e}));
+    EXPECT_EQ((*r.body)["db"], (json{a}));
+    EXPECT_EQ(stored(p, "scores"), (json{a, b, c, d, e}));
+}
+
+TEST_F(ApiTest, AScoreListStopsAtItsCapWithAClearRefusal) {
+    const json p = signup();
+    json list = json::array();
+    for (int i = 0; i < 5000; ++i) list.push_back(score(1741165620000 + i, "Physique", "T", i + 1));
+    // Stored straight away: building it through 5000 uploads would be slow.
+    Statement(db, "INSERT INTO score_lists (learner_id, kind, records) VALUES (1001, 'scores', ?)").bind(1, list.dump()).run();
+    const json next = score(1741165620000 + 5000, "Physique", "T", 5001);
+    Response r = upload(p, json::array({next}));
+    EXPECT_EQ(r.status, 413);
+    EXPECT_EQ(*r.body, (json{{"status", "error"}, {"err", "score list full: at most 5000 records are kept"}}));
+    EXPECT_EQ(stored(p, "scores").size(), 5000u);
+    // Records it holds already are still answered.
+    EXPECT_EQ((*upload(p, json::array({list[0]})).body)["status"], "self_update");
 }
 
 TEST_F(ApiTest, MockUploadsAnswerSuccessTakenUpdatedAndSelfUpdate) {
@@ -314,7 +485,7 @@ TEST_F(ApiTest, MockUploadsAnswerSuccessTakenUpdatedAndSelfUpdate) {
     EXPECT_EQ(*upload_mock(p, path, {first, second}).body, (json{{"status", "updated"}}));
     const Response r = upload_mock(p, path, json::array({first}));
     EXPECT_EQ((*r.body)["status"], "self_update");
-    EXPECT_EQ((*r.body)["db"], (json{first, second}));
+    EXPECT_EQ((*r.body)["db"], (json{second}));
 
     // Each kind keeps its own list.
     EXPECT_EQ(*upload_mock(p, "Misc/backup_school_mock", json::array({first})).body, (json{{"message", "success"}, {"status", "updated"}}));
@@ -342,8 +513,10 @@ TEST_F(ApiTest, AWrongSecretOrAnUnknownLearnerIsRefusedAndChangesNothing) {
         EXPECT_EQ(*r.body, (json{{"status", "error"}, {"err", "not allowed"}}));
         r = upload_mock(who, "Misc/backup_school_mock", json::array({mock_record(1, "4", "Bac blanc 1")}));
         EXPECT_EQ(r.status, 403);
-        r = get("Misc/update_user_subjects",
-                {{"subjects", R"(["1"])"}, {"system", "2"}, {"user_id", who["_key"]}, {"secret", who["secret"]}});
+        r = post_form("Misc/update_user_subjects",
+                      {{"subjects", R"(["1"])"}, {"system", "2"}, {"user_id", who["_key"]}, {"secret", who["secret"]}});
+        EXPECT_EQ(r.status, 403);
+        r = post_form("Misc/teacher_subscription/" + who["_key"].get<std::string>() + "/1", {{"secret", who["secret"]}});
         EXPECT_EQ(r.status, 403);
     }
     EXPECT_EQ(stored(p, "scores"), json::array({a}));
@@ -417,13 +590,16 @@ TEST_F(ApiTest, SubjectListUpdatesAreStoredAndNonJsonIsRefused) {
     const std::map<std::string, std::string> base = {{"system", "2"}, {"user_id", p["_key"]}, {"secret", p["secret"]}};
     auto q = base;
     q["subjects"] = R"(["1","2","4-8"])";
-    Response r = get("Misc/update_user_subjects", q);
+    Response r = post_form("Misc/update_user_subjects", q);
     EXPECT_EQ(*r.body, (json{{"status", "success"}, {"data", {{"subjects", R"(["1","2","4-8"])"}}}}));
     for (const char* bad : {"[1,2]", "not json", R"({"a":"1"})"}) {
         q["subjects"] = bad;
-        r = get("Misc/update_user_subjects", q);
+        r = post_form("Misc/update_user_subjects", q);
         EXPECT_EQ(r.status, 400) << bad;
     }
+    // The secret travels in the body only: the old form with a query string is
+    // no longer a route.
+    EXPECT_EQ(get("Misc/update_user_subjects", q).status, 405);
     Statement s(db, "SELECT subjects FROM learners WHERE id = 1001");
     ASSERT_TRUE(s.step());
     EXPECT_EQ(s.text(0), R"(["1","2","4-8"])");
@@ -441,17 +617,31 @@ TEST_F(ApiTest, ATutorSubscriptionIsOnePerSubject) {
 
     const std::string path = "Misc/teacher_subscription/" + p["_key"].get<std::string>() + "/";
     const std::map<std::string, std::string> auth = {{"secret", p["secret"]}};
-    Response r = get(path + maths, auth);
+    Response r = post_form(path + maths, auth);
     ASSERT_EQ((*r.body)["status"], "success") << r.body->dump();
     EXPECT_EQ((*r.body)["data"]["subscribed"], R"([{"subject":"12","teacher":")" + maths + R"("}])");
     EXPECT_EQ((*r.body)["data"]["teachers"]["Mathematique"][0]["teachers_students"], R"(["1001"])");
 
-    EXPECT_EQ(*get(path + maths, auth).body, (json{{"status", "error"}, {"message", "student_subscription_exist"}}));
-    EXPECT_EQ(*get(path + maths2, auth).body, (json{{"status", "error"}, {"message", "student_subscription_exist"}}));
-    r = get(path + "999", auth);
+    EXPECT_EQ(*post_form(path + maths, auth).body, (json{{"status", "error"}, {"message", "student_subscription_exist"}}));
+    EXPECT_EQ(*post_form(path + maths2, auth).body, (json{{"status", "error"}, {"message", "student_subscription_exist"}}));
+    r = post_form(path + "999", auth);
     EXPECT_EQ(r.status, 404);
     EXPECT_EQ((*r.body)["status"], "error");
-    EXPECT_EQ(get(path + maths2, {{"secret", "nope"}}).status, 403);
+    EXPECT_EQ(post_form(path + maths2, {{"secret", "nope"}}).status, 403);
+    EXPECT_EQ(get(path + maths2, auth).status, 405);
+
+    // Another learner of the class, and the same learner once more: each sees
+    // its own key in a tutor's students, never another's.
+    const json other = signup("237690000002", "other@example.cm");
+    EXPECT_EQ(other["teachers"]["Mathematique"][0]["teachers_students"], "[]");
+    const std::string other_path = "Misc/teacher_subscription/" + other["_key"].get<std::string>() + "/";
+    r = post_form(other_path + maths, {{"secret", other["secret"]}});
+    ASSERT_EQ((*r.body)["status"], "success") << r.body->dump();
+    EXPECT_EQ((*r.body)["data"]["teachers"]["Mathematique"][0]["teachers_students"], R"(["1002"])");
+    Statement s(db, "SELECT students FROM tutors WHERE id = ?");
+    s.bind(1, std::stoll(maths));
+    ASSERT_TRUE(s.step());
+    EXPECT_EQ(s.text(0), R"(["1001","1002"])");
 }
 
 TEST_F(ApiTest, PublishedExamsReachTheProfilesOfTheirCountrySchoolAndClass) {

@@ -104,21 +104,22 @@ struct MergeCase {
     std::size_t fresh;
     std::size_t known;
     bool holds_unsent;
+    json unsent;  // expected: the held records that were not sent, in order
 };
 
 TEST(ScoreLists, ListsJoinWithoutLosingARecordInDateOrder) {
     const json a = rec(100, "a"), b = rec(200, "b"), c = rec(300, "c"), d = rec(400, "d");
     const std::vector<MergeCase> cases = {
-        {"first upload", json::array(), {a, b}, {a, b}, 2, 0, false},
-        {"the same list again", {a, b}, {a, b}, {a, b}, 0, 2, false},
-        {"one record more", {a, b}, {a, b, c}, {a, b, c}, 1, 2, false},
-        {"an older copy", {a, b, c}, json::array({a}), {a, b, c}, 0, 1, true},
-        {"a shorter list with a new record", {a, b}, json::array({c}), {a, b, c}, 1, 0, true},
-        {"as long, one lacking, one new", {a, b, c}, {b, c, d}, {a, b, c, d}, 1, 2, true},
-        {"sent out of order", json::array(), {c, a, b}, {a, b, c}, 3, 0, false},
-        {"a record sent twice counts once", json::array(), {a, a, b}, {a, b}, 2, 0, false},
-        {"the server's older record comes first", json::array({c}), json::array({a}), {a, c}, 1, 0, true},
-        {"a moment that is not a number goes last", json::array(), {rec("x", "e"), b, a}, {a, b, rec("x", "e")}, 3, 0, false},
+        {"first upload", json::array(), {a, b}, {a, b}, 2, 0, false, json::array()},
+        {"the same list again", {a, b}, {a, b}, {a, b}, 0, 2, false, json::array()},
+        {"one record more", {a, b}, {a, b, c}, {a, b, c}, 1, 2, false, json::array()},
+        {"an older copy", {a, b, c}, json::array({a}), {a, b, c}, 0, 1, true, {b, c}},
+        {"a shorter list with a new record", {a, b}, json::array({c}), {a, b, c}, 1, 0, true, {a, b}},
+        {"as long, one lacking, one new", {a, b, c}, {b, c, d}, {a, b, c, d}, 1, 2, true, json::array({a})},
+        {"sent out of order", json::array(), {c, a, b}, {a, b, c}, 3, 0, false, json::array()},
+        {"a record sent twice counts once", json::array(), {a, a, b}, {a, b}, 2, 0, false, json::array()},
+        {"the server's older record comes first", json::array({c}), json::array({a}), {a, c}, 1, 0, true, json::array({c})},
+        {"a moment that is not a number goes last", json::array(), {rec("x", "e"), b, a}, {a, b, rec("x", "e")}, 3, 0, false, json::array()},
     };
     for (const auto& m : cases) {
         const Merge got = merge_lists(m.held, m.sent, score_identity);
@@ -126,6 +127,7 @@ TEST(ScoreLists, ListsJoinWithoutLosingARecordInDateOrder) {
         EXPECT_EQ(got.fresh, m.fresh) << m.what;
         EXPECT_EQ(got.known, m.known) << m.what;
         EXPECT_EQ(got.holds_unsent, m.holds_unsent) << m.what;
+        EXPECT_EQ(got.unsent, m.unsent) << m.what;
     }
 }
 

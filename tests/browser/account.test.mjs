@@ -483,9 +483,11 @@ describe('subject board and tutors', () => {
     await page.locator('.dialog.modal-in .dialog-button', { hasText: 'OK' }).click();
     await answered(page, n + 1);
     await waitInPage(page, (e) => localforage.getItem('userData').then((d) => JSON.parse(d.user.subjects).includes(e)), entry);
+    // The secret travels in the body, never in the address.
     const update = page.sent.find((s) => s.path === 'Misc/update_user_subjects');
-    assert.deepEqual(JSON.parse(update.query.get('subjects')), [...before, entry]);
-    assert.equal(update.query.get('secret'), data.user.secret);
+    assert.deepEqual(JSON.parse(form(update.body).get('subjects')), [...before, entry]);
+    assert.equal(form(update.body).get('secret'), data.user.secret);
+    assert.equal(update.query.size, 0);
 
     // The tutors page lists the school's tutor; the subscription turns it green.
     await page.clock.runFor(2000);
@@ -501,7 +503,8 @@ describe('subject board and tutors', () => {
     await page.waitForFunction((s) => document.querySelector(`${s} .pexo-badge .badge.color-green`), sel);
     await answered(page, page.sent.length);
     const sub = page.sent.find((s) => s.path.startsWith('Misc/teacher_subscription/'));
-    assert.equal(sub.query.get('secret'), data.user.secret);
+    assert.equal(form(sub.body).get('secret'), data.user.secret);
+    assert.equal(sub.query.size, 0);
     assert.equal(sub.answer.status, 'success');
     const [after] = await readStore(page, 'userData');
     assert.equal(JSON.parse(after.user.subscribed).length, 1);

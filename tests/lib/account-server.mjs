@@ -17,13 +17,18 @@ const run = promisify(execFile);
 
 // allowOrigin: one origin or a list, allowed besides pexo://app.
 // listenLan: listen on every interface. db: use this file instead of a new one.
-export async function startAccountServer({ allowOrigin, listenLan = false, db } = {}) {
+// args: more options of the server. fileLimit: [soft, hard] limits of open
+// files for the server process.
+export async function startAccountServer({ allowOrigin, listenLan = false, db, args: extra = [], fileLimit } = {}) {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'pexo-account-'));
   const dbFile = db || path.join(dir, 'account.sqlite');
   const args = ['--db', dbFile, '--port', '0'];
   for (const origin of [allowOrigin].flat().filter(Boolean)) args.push('--allow-origin', origin);
   if (listenLan) args.push('--listen-lan');
-  const child = spawn(ACCOUNT_SERVER, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  args.push(...extra);
+  const child = fileLimit
+    ? spawn('prlimit', [`--nofile=${fileLimit[0]}:${fileLimit[1]}`, '--', ACCOUNT_SERVER, ...args], { stdio: ['ignore', 'pipe', 'pipe'] })
+    : spawn(ACCOUNT_SERVER, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   const log = [];
   const waiters = new Set();
   let partial = '';
@@ -34,17 +39,17 @@ export async function startAccountServer({ allowOrigin, listenLan = false, db } 
     log.push(...lines.filter(Boolean));
     for (const w of waiters) w();
   });
-  const { host, port } = await new Promise((resolve, reject) => {
+  const { scheme, host, port } = await new Promise((resolve, reject) => {
     let out = '';
     child.stdout.setEncoding('utf8');
     child.stdout.on('data', (d) => {
       out += d;
-      const m = out.match(/^pexo-account-server listening on http:\/\/([^:/]+):(\d+)\/SERVER\/api_v3\/$/m);
-      if (m) resolve({ host: m[1], port: Number(m[2]) });
+      const m = out.match(/^pexo-account-server listening on (https?):\/\/([^:/]+):(\d+)\/SERVER\/api_v3\/$/m);
+      if (m) resolve({ scheme: m[1], host: m[2], port: Number(m[3]) });
     });
     child.on('exit', (code) => reject(new Error(`pexo-account-server exited with ${code}: ${log.join('\n')}`)));
   });
-  const url = `http://127.0.0.1:${port}`;
+  const url = `${scheme}://127.0.0.1:${port}`;
   return {
     url,
     port,

@@ -11,7 +11,8 @@ import { startServer } from './serve.mjs';
 
 export async function startSchool(seed = async () => {}) {
   const bundle = await startServer();
-  const account = await startAccountServer({ allowOrigin: bundle.url });
+  // The tests sign many learners up from one address within a minute.
+  const account = await startAccountServer({ allowOrigin: bundle.url, args: ['--signup-limit', '100', '--refusal-limit', '100'] });
   await seed(account);
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',

@@ -62,7 +62,8 @@ describe('account server', () => {
   let server;
   let school;
   before(async () => {
-    server = await startAccountServer({ allowOrigin: TEST_ORIGIN });
+    // 50 learners sign up from this one address.
+    server = await startAccountServer({ allowOrigin: TEST_ORIGIN, args: ['--signup-limit', '1000'] });
     ({ school_id: school } = await server.admin(['--add-school', 'Lycée Bilingue d\'Essos', '--town', 'Yaoundé']));
   });
   after(() => server?.stop());
@@ -105,12 +106,18 @@ describe('account server', () => {
       ['GET', '../other/', 404],
       ['GET', 'Misc/add_user', 405],
       ['POST', 'Misc/load_schools/', 405],
-      ['GET', 'Misc/update_user_subjects?subjects=not%20json&system=2&user_id=1001&secret=x', 403],
+      ['GET', 'Misc/update_user_subjects?subjects=not%20json&system=2&user_id=1001&secret=x', 405],
+      ['POST', 'Misc/update_user_subjects', 403, 'subjects=not%20json&system=2&user_id=1001&secret=x'],
       ['GET', 'Misc/load_all_online_subjects_by_eduSystem/?id=5', 400],
-      ['GET', 'Misc/teacher_subscription/5/1?secret=x', 403],
+      ['GET', 'Misc/teacher_subscription/5/1?secret=x', 405],
+      ['POST', 'Misc/teacher_subscription/5/1', 403, 'secret=x'],
+      ['POST', 'Misc/teacher_subscription/5/1', 400, '{"secret":"x"}'],
     ];
-    for (const [method, path, status] of cases) {
-      const res = await fetch(server.base + path, { method, headers: { Origin: 'pexo://app' }, body: method === 'POST' ? 'a=1' : undefined });
+    for (const [method, path, status, form = 'a=1'] of cases) {
+      const res = await fetch(server.base + path, {
+        method, body: method === 'POST' ? form : undefined,
+        headers: { Origin: 'pexo://app', ...(form.startsWith('{') ? {} : { 'Content-Type': 'application/x-www-form-urlencoded' }) },
+      });
       assert.equal(res.status, status, `${method} ${path}`);
       assert.equal(res.headers.get('access-control-allow-origin'), 'pexo://app');
       const body = await res.json();
@@ -120,15 +127,14 @@ describe('account server', () => {
     }
     // Non-JSON subjects from a learner with a sound secret.
     const learner = await signUp(server, school, 900);
-    const q = new URLSearchParams({ subjects: 'not json', system: '2', user_id: learner._key, secret: learner.secret });
-    const res = await fetch(`${server.base}Misc/update_user_subjects?${q}`);
-    assert.equal(res.status, 400);
-    q.set('subjects', JSON.stringify(['1', '2', '4-8']));
-    assert.deepEqual(await (await fetch(`${server.base}Misc/update_user_subjects?${q}`)).json(), {
+    const q = { subjects: 'not json', system: '2', user_id: learner._key, secret: learner.secret };
+    assert.equal((await postForm(`${server.base}Misc/update_user_subjects`, q)).status, 400);
+    q.subjects = JSON.stringify(['1', '2', '4-8']);
+    assert.deepEqual((await postForm(`${server.base}Misc/update_user_subjects`, q)).body, {
       status: 'success', data: { subjects: '["1","2","4-8"]' },
     });
     // Neither secrets nor query strings reach the log.
-    assert.match(await server.waitForLog(/^GET \/SERVER\/api_v3\/Misc\/update_user_subjects 200 /), / ms$/);
+    assert.match(await server.waitForLog(/^POST \/SERVER\/api_v3\/Misc\/update_user_subjects 200 /), / ms$/);
     assert.ok(!server.log.some((line) => line.includes(learner.secret) || line.includes('?')));
   });
 
@@ -175,15 +181,16 @@ describe('account server', () => {
       assert.equal(a.status, 200);
       assert.ok(['updated', 'self_update'].includes(a.body.status), JSON.stringify(a.body));
     }
-    // Count through the answers: a one-record list makes the server send its copy.
+    // Count through the answers: a one-record list makes the server send the
+    // records it holds besides.
     for (const [i, l] of learners.entries()) {
       const { body } = await upload(server, l, [lists[i][0]]);
       assert.equal(body.status, 'self_update');
       const expected = i === 0 ? 23 : 3;
-      assert.equal(body.db.length, expected, `learner ${l._key}`);
+      assert.equal(body.db.length + 1, expected, `learner ${l._key}`);
     }
     const { body } = await upload(server, one, [lists[0][0]]);
-    assert.deepEqual(body.db.map((r) => r._date), [...lists[0], ...singles].map((r) => r._date));
+    assert.deepEqual([lists[0][0], ...body.db].map((r) => r._date), [...lists[0], ...singles].map((r) => r._date));
   });
 
   test('mock uploads and a tutor subscription over HTTP', async () => {
@@ -202,12 +209,12 @@ describe('account server', () => {
     assert.deepEqual((await mock([record])).body, { status: 'taken' });
 
     const path = `${server.base}Misc/teacher_subscription/${learner._key}/${tutor.tutor_id}`;
-    const sub = await (await fetch(`${path}?secret=${learner.secret}`)).json();
+    const { body: sub } = await postForm(path, { secret: learner.secret });
     assert.equal(sub.status, 'success');
     assert.equal(sub.data.subscribed, JSON.stringify([{ subject: '12', teacher: tutor.tutor_id }]));
-    assert.deepEqual(await (await fetch(`${path}?secret=${learner.secret}`)).json(), { status: 'error', message: 'student_subscription_exist' });
-    assert.equal((await fetch(`${server.base}Misc/teacher_subscription/${learner._key}/9999?secret=${learner.secret}`)).status, 404);
-    assert.equal((await fetch(path)).status, 403);
+    assert.deepEqual((await postForm(path, { secret: learner.secret })).body, { status: 'error', message: 'student_subscription_exist' });
+    assert.equal((await postForm(`${server.base}Misc/teacher_subscription/${learner._key}/9999`, { secret: learner.secret })).status, 404);
+    assert.equal((await postForm(path, {})).status, 403);
   });
 });
 
@@ -267,4 +274,26 @@ describe('listening address', () => {
 
 test('the form encoder writes nested names as the app does', () => {
   assert.equal(decodeURIComponent(encodeForm({ a: null, b: [1, 2], c: [{ d: 'x' }], e: { f: 'y' } })), 'a=&b[]=1&b[]=2&c[0][d]=x&e[f]=y');
+});
+
+test('sign-ups are counted by client address, and a form post from another web origin is refused', async () => {
+  const server = await startAccountServer({ args: ['--signup-limit', '2'] });
+  try {
+    const { school_id: school } = await server.admin(['--add-school', 'Lycée de Mbalmayo', '--town', 'Mbalmayo']);
+    const form = (n) => ({ gender: 'Female', name: `L ${n}`, email: `l${n}@example.cm`, system: '2', number: `23769900000${n}`, school, class: '8' });
+    // A page elsewhere on the network posting a plain form: refused, nobody added.
+    const foreign = await postForm(`${server.base}Misc/add_user`, form(0), { Origin: 'http://192.168.1.50' });
+    assert.equal(foreign.status, 403);
+    assert.deepEqual(foreign.body, { status: 'error', err: 'origin not allowed' });
+    assert.equal((await postForm(`${server.base}Misc/add_user`, form(1), { Origin: 'pexo://app' })).body.status, 'success');
+    assert.equal((await postForm(`${server.base}Misc/add_user`, form(2))).body.status, 'success');
+    const third = await postForm(`${server.base}Misc/add_user`, form(3));
+    assert.equal(third.status, 429);
+    assert.deepEqual(third.body, { status: 'error', err: 'too many requests, retry later' });
+    assert.ok(Number(third.headers.get('retry-after')) > 0);
+    const count = await promisify(execFile)('sqlite3', [server.db, 'SELECT count(*) FROM learners']);
+    assert.equal(count.stdout.trim(), '2');
+  } finally {
+    await server.stop();
+  }
 });

@@ -34,7 +34,10 @@ void Database::open(const std::string& path) {
         throw StoreError("cannot open " + path + ": " + message);
     }
     sqlite3_busy_timeout(db_, 10000);
-    exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // FULL: every commit is on the disk before the answer that tells the app
+    // its upload is kept, also through a power cut (NORMAL under WAL may
+    // lose the last commits).
+    exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
 }
 
 void Database::migrate(int target) {

@@ -83,6 +83,10 @@ Merge merge_lists(const json& held, const json& sent, Identity identity) {
     };
     std::stable_sort(m.merged.begin(), m.merged.end(),
                      [&](const json& a, const json& b) { return moment(a) < moment(b); });
+    if (m.holds_unsent) {
+        for (const auto& r : m.merged)
+            if (!seen.count(identity(r))) m.unsent.push_back(r);
+    }
     return m;
 }
 

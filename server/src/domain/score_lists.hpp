@@ -36,6 +36,7 @@ struct Merge {
     std::size_t fresh = 0;      // sent records the server did not hold
     std::size_t known = 0;      // sent records it held already
     bool holds_unsent = false;  // the merged list holds records that were not sent
+    nlohmann::json unsent = nlohmann::json::array();  // those records, oldest first
 };
 
 // Joins the list `sent` by the app to the list `held` by the server: no

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -39,9 +40,33 @@ bool valid_email(const std::string& lower) {
 }
 
 // A sign-up the app shows as a catalogue text: answered 200, as the app reads
-// `message` only from a successful request.
-Response signup_refusal(const char* key, json data) {
-    return ok({{"status", "error"}, {"message", key}, {"data", std::move(data)}});
+// `message` only from a successful request. The refusal never repeats what
+// was sent: the app shows what the learner typed.
+Response signup_refusal(const char* key) { return ok({{"status", "error"}, {"message", key}, {"data", nullptr}}); }
+
+// A phone number as digits with the country code: separators (spaces, dots,
+// dashes, brackets) go, a leading "+" or "00" goes, and a number of 9 digits
+// is a Cameroonian one without its code (237). Nothing when what is left is
+// not 11 to 15 digits.
+std::optional<std::string> normalised_number(std::string_view typed) {
+    std::string digits;
+    bool plus = false;
+    for (const char c : typed) {
+        if (c >= '0' && c <= '9') digits += c;
+        else if (c == '+' && digits.empty() && !plus) plus = true;
+        else if (c != ' ' && c != '.' && c != '-' && c != '(' && c != ')') return std::nullopt;
+    }
+    if (!plus && digits.starts_with("00")) digits.erase(0, 2);
+    if (digits.size() == 9) digits = "237" + digits;
+    if (digits.size() < 11 || digits.size() > 15) return std::nullopt;
+    return digits;
+}
+
+const std::map<std::string, std::size_t>& signup_field_limits() {
+    static const std::map<std::string, std::size_t> limits = {
+        {"gender", kMaxIdChars}, {"name", kMaxNameChars}, {"email", kMaxEmailChars}, {"system", kMaxIdChars},
+        {"number", kMaxNumberChars}, {"school", kMaxIdChars}, {"class", kMaxIdChars}};
+    return limits;
 }
 
 }  // namespace
@@ -50,40 +75,40 @@ Response add_user(const Call& call) {
     Database& db = call.db;
     const json form = form_body(call);
     std::map<std::string, std::string> f;
-    for (const char* k : {"gender", "name", "email", "system", "number", "school", "class"}) {
-        f[k] = trim(text_field(form, k));
-        if (f[k].empty() || !g_utf8_validate(f[k].data(), static_cast<gssize>(f[k].size()), nullptr))
-            return signup_refusal("err_form_fields", nullptr);
+    for (const auto& [k, limit] : signup_field_limits()) f[k] = bounded_field(form, k.c_str(), limit);
+    for (auto& [k, value] : f) {
+        value = trim(value);
+        if (value.empty() || !g_utf8_validate(value.data(), static_cast<gssize>(value.size()), nullptr))
+            return signup_refusal("err_form_fields");
     }
     std::string gender;
     if (f["gender"] == "Male" || f["gender"] == "1") gender = "1";
     else if (f["gender"] == "Female" || f["gender"] == "2") gender = "2";
-    else return signup_refusal("err_form_fields", nullptr);
+    else return signup_refusal("err_form_fields");
 
     const auto system = find_system(db, f["system"]);
-    if (!system) return signup_refusal("err_form_fields", nullptr);
-    if (!find_class_name(db, system->id, f["class"])) return signup_refusal("err_form_fields", nullptr);
+    if (!system) return signup_refusal("err_form_fields");
+    if (!find_class_name(db, system->id, f["class"])) return signup_refusal("err_form_fields");
     const auto school = find_school(db, system->id, f["school"]);
-    if (!school) return signup_refusal("err_form_fields", nullptr);
+    if (!school) return signup_refusal("err_form_fields");
 
-    const std::string& number = f["number"];
-    const auto chars = g_utf8_strlen(number.data(), static_cast<gssize>(number.size()));
-    if (chars < 11 || chars > 15) return signup_refusal("err_number", number);
+    const auto number = normalised_number(f["number"]);
+    if (!number) return signup_refusal("err_number");
 
     char* lowered = g_utf8_strdown(f["email"].data(), static_cast<gssize>(f["email"].size()));
     const std::string email = lowered;
     g_free(lowered);
-    if (!valid_email(email)) return signup_refusal("err_email", f["email"]);
+    if (!valid_email(email)) return signup_refusal("err_email");
 
     {
         Statement s(db, "SELECT 1 FROM learners WHERE number = ?");
-        s.bind(1, number);
-        if (s.step()) return signup_refusal("err_number_exists", number);
+        s.bind(1, *number);
+        if (s.step()) return signup_refusal("err_number_exists");
     }
     {
         Statement s(db, "SELECT 1 FROM learners WHERE email = ?");
         s.bind(1, email);
-        if (s.step()) return signup_refusal("err_email_exists", email);
+        if (s.step()) return signup_refusal("err_email_exists");
     }
 
     std::string subjects;
@@ -100,7 +125,7 @@ Response add_user(const Call& call) {
         .bind(1, sha256_hex(secret))
         .bind(2, f["name"])
         .bind(3, email)
-        .bind(4, number)
+        .bind(4, *number)
         .bind(5, gender)
         .bind(6, system->id)
         .bind(7, school->id)
@@ -113,13 +138,16 @@ Response add_user(const Call& call) {
 }
 
 Response update_user_subjects(const Call& call) {
-    const Learner learner = authenticate(call.db, call.query_value("user_id"), call.query_value("secret"));
-    const auto it = call.query.find("subjects");
-    if (it == call.query.end()) refuse(400, "missing subjects");
-    const json list = json::parse(it->second, nullptr, false);
+    const json form = form_body(call);
+    const Learner learner = authenticate(call.db, bounded_field(form, "user_id", kMaxIdChars),
+                                         bounded_field(form, "secret", kMaxSecretChars));
+    if (!form.contains("subjects")) refuse(400, "missing subjects");
+    const json list = json::parse(bounded_field(form, "subjects", kMaxListedSubjects * (kMaxIdChars + 3)), nullptr, false);
     if (!list.is_array() || !std::all_of(list.begin(), list.end(), [](const json& v) { return v.is_string(); }))
         refuse(400, "subjects must be JSON text of a list of texts");
-    const auto sys = find_system(call.db, call.query_value("system"));
+    if (list.size() > kMaxListedSubjects) refuse(400, "subjects too long");
+    for (const auto& v : list) check_length(v.get<std::string>(), kMaxIdChars, "subject");
+    const auto sys = find_system(call.db, bounded_field(form, "system", kMaxIdChars));
     if (!sys || sys->id != learner.system_id) refuse(400, "unknown system");
     const std::string text = list.dump();
     Statement(call.db, "UPDATE learners SET subjects = ? WHERE id = ?").bind(1, text).bind(2, learner.id).run();

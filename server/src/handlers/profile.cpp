@@ -2,13 +2,16 @@
 
 #include "db/statement.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace pexo::server::handlers {
 
 using nlohmann::json;
 
-json tutors_of_class(const Database& db, const std::string& system_id, const std::string& class_id) {
+json tutors_of_class(const Database& db, const std::string& system_id, const std::string& class_id,
+                     std::int64_t learner_id) {
+    const std::string me = std::to_string(learner_id);
     json map = json::object();
     Statement s(db,
                 "SELECT t.id, t.username, t.subject_name, t.students FROM tutors t "
@@ -16,8 +19,11 @@ json tutors_of_class(const Database& db, const std::string& system_id, const std
                 "WHERE t.system_id = ? AND t.class_id = ? ORDER BY c.position, t.id");
     s.bind(1, system_id).bind(2, class_id);
     while (s.step()) {
-        map[s.text(2)].push_back(
-            {{"id", std::to_string(s.integer(0))}, {"username", s.text(1)}, {"teachers_students", s.text(3)}});
+        const json students = json::parse(s.text(3), nullptr, false);
+        const bool mine = students.is_array() && std::find(students.begin(), students.end(), json(me)) != students.end();
+        map[s.text(2)].push_back({{"id", std::to_string(s.integer(0))},
+                                  {"username", s.text(1)},
+                                  {"teachers_students", mine ? json::array({me}).dump() : "[]"}});
     }
     return map;
 }
@@ -72,7 +78,7 @@ json build_profile(const Database& db, std::int64_t learner_id) {
     p["country_exams"] = std::move(country);
     p["school_exams"] = std::move(school);
     p["teacher_exams"] = std::move(teacher);
-    p["teachers"] = tutors_of_class(db, system_id, class_id);
+    p["teachers"] = tutors_of_class(db, system_id, class_id, learner_id);
     return p;
 }
 

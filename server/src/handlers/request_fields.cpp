@@ -2,6 +2,8 @@
 
 #include "http/form.hpp"
 
+#include <glib.h>
+
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -29,6 +31,21 @@ nlohmann::json form_body(const Call& call) {
 std::string text_field(const nlohmann::json& form, const char* name) {
     const auto it = form.find(name);
     return it != form.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void check_length(const std::string& text, std::size_t max_chars, const char* what) {
+    // Bytes bound characters from above: most texts need no counting.
+    if (text.size() <= max_chars) return;
+    const bool utf8 = g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+    const auto chars = utf8 ? static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())))
+                            : text.size();
+    if (chars > max_chars) refuse(400, std::string(what) + " too long");
+}
+
+std::string bounded_field(const nlohmann::json& form, const char* name, std::size_t max_chars) {
+    std::string text = text_field(form, name);
+    check_length(text, max_chars, name);
+    return text;
 }
 
 Response ok(nlohmann::json body) { return Response{200, {}, std::move(body)}; }

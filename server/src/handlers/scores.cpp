@@ -16,15 +16,23 @@ namespace {
 
 using nlohmann::json;
 
+// The most records the server keeps in one list of a learner; an upload that
+// would make it longer is refused whole.
+constexpr std::size_t kMaxStoredRecords = 5000;
+const std::string kListFull = "score list full: at most 5000 records are kept";
+
 // The score records of form field `name`, normalised; refuses 400 anything
 // but a non-empty list of score records.
 json sent_records(const json& form, const char* name) {
     const auto it = form.find(name);
     if (it == form.end() || !it->is_array() || it->empty())
         refuse(400, std::string("expected a list of score records in ") + name);
+    if (it->size() > kMaxStoredRecords) refuse(413, kListFull);
     json out = json::array();
     for (const auto& r : *it) {
         if (!is_score_record(r)) refuse(400, std::string("not a score record in ") + name);
+        if (r["subject"].is_string()) check_length(r["subject"].get<std::string>(), kMaxSubjectChars, "subject");
+        check_length(r["topic"].get<std::string>(), kMaxTopicChars, "topic");
         out.push_back(normalise_score(r));
     }
     return out;
@@ -51,6 +59,7 @@ void save_list(Database& db, std::int64_t learner, const std::string& kind, cons
 // when something was new.
 Merge merge_into_store(Database& db, std::int64_t learner, const std::string& kind, const json& sent, Identity identity) {
     Merge m = merge_lists(load_list(db, learner, kind), sent, identity);
+    if (m.merged.size() > kMaxStoredRecords) refuse(413, kListFull);
     if (m.fresh > 0) save_list(db, learner, kind, m.merged);
     return m;
 }
@@ -81,12 +90,14 @@ void store_learner_copy(Database& db, std::int64_t learner, const json& form) {
 
 // The answer to a mock upload: "success" when every record sent is new,
 // "taken" when none is and the server holds no more, "self_update" with the
-// server's copy when it holds records that were not sent, else "updated".
+// records the server holds that were not sent (the app adds them to its
+// list), else "updated".
 Response backup_mock(const Call& call, const std::string& kind) {
     const json form = form_body(call);
-    const Learner learner = authenticate(call.db, text_field(form, "_key"), text_field(form, "secret"));
+    const Learner learner = authenticate(call.db, bounded_field(form, "_key", kMaxIdChars),
+                                         bounded_field(form, "secret", kMaxSecretChars));
     Merge m = merge_into_store(call.db, learner.id, kind, sent_records(form, "new_data"), mock_identity);
-    if (m.holds_unsent) return ok({{"status", "self_update"}, {"db", std::move(m.merged)}});
+    if (m.holds_unsent) return ok({{"status", "self_update"}, {"db", std::move(m.unsent)}});
     if (m.fresh == 0) return ok({{"status", "taken"}});
     if (m.known == 0) return ok({{"message", "success"}, {"status", "updated"}});
     return ok({{"status", "updated"}});
@@ -96,11 +107,12 @@ Response backup_mock(const Call& call, const std::string& kind) {
 
 Response backup_scores(const Call& call) {
     const json form = form_body(call);
-    const Learner learner = authenticate(call.db, text_field(form, "_key"), text_field(form, "secret"));
+    const Learner learner = authenticate(call.db, bounded_field(form, "_key", kMaxIdChars),
+                                         bounded_field(form, "secret", kMaxSecretChars));
     const json sent = sent_records(form, "quiz");
     store_learner_copy(call.db, learner.id, form);
     Merge m = merge_into_store(call.db, learner.id, "scores", sent, score_identity);
-    if (m.holds_unsent) return ok({{"status", "self_update"}, {"db", std::move(m.merged)}});
+    if (m.holds_unsent) return ok({{"status", "self_update"}, {"db", std::move(m.unsent)}});
     return ok({{"status", "updated"}});
 }
 

@@ -18,7 +18,8 @@ Response subscribe_to_tutor(const Call& call) {
     Database& db = call.db;
     const std::string key = call.param("key");
     const std::string tutor_text = call.param("tutor");
-    const Learner learner = authenticate(db, key, call.query_value("secret"));
+    const json form = form_body(call);
+    const Learner learner = authenticate(db, key, bounded_field(form, "secret", kMaxSecretChars));
 
     const auto tutor_id = parse_id(tutor_text);
     std::string subject_id, students_text;
@@ -46,7 +47,7 @@ Response subscribe_to_tutor(const Call& call) {
     Statement(db, "UPDATE tutors SET students = ? WHERE id = ?").bind(1, students.dump()).bind(2, *tutor_id).run();
     return ok({{"status", "success"},
                {"data",
-                {{"subscribed", subscribed.dump()}, {"teachers", tutors_of_class(db, learner.system_id, learner.class_id)}}}});
+                {{"subscribed", subscribed.dump()}, {"teachers", tutors_of_class(db, learner.system_id, learner.class_id, learner.id)}}}});
 }
 
 }  // namespace pexo::server::handlers

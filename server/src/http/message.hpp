@@ -13,7 +13,9 @@
 
 namespace pexo::server {
 
+// The largest body of a request that carries a score list, and of any other.
 inline constexpr std::size_t kMaxBodyBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kMaxSmallBodyBytes = 64 * 1024;
 inline constexpr std::string_view kApiRoot = "/SERVER/api_v3/";
 
 struct Request {
@@ -23,7 +25,8 @@ struct Request {
     std::string body;
     std::string content_type;
     std::string origin;           // the Origin header, empty when absent
-    bool body_too_large = false;  // the body went over kMaxBodyBytes and was dropped
+    bool body_too_large = false;  // the body went over its route's limit and was dropped
+    std::string peer;             // the client's IP address; requests are counted by it
 };
 
 struct Response {

@@ -35,6 +35,9 @@ struct Route {
     std::string pattern;
     std::string method;
     Handler handler;
+    // A request that uploads a score list may be up to kMaxBodyBytes; any
+    // other up to kMaxSmallBodyBytes.
+    bool carries_scores = false;
 };
 
 struct RouteMatch {

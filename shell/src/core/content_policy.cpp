@@ -1,7 +1,7 @@
 #include "content_policy.hpp"
 
-#ifndef PEXO_SERVER_HOST
-#error "PEXO_SERVER_HOST (the account server's host, a build setting) must be defined"
+#if !defined(PEXO_SERVER_HOST) || !defined(PEXO_SERVER_SCHEME)
+#error "PEXO_SERVER_HOST and PEXO_SERVER_SCHEME (how the account server is reached, build settings) must be defined"
 #endif
 
 namespace pexo {
@@ -31,7 +31,7 @@ constexpr std::string_view kPolicy =
     "img-src 'self' data: blob:; "
     "media-src 'self' blob: data:; "
     "font-src 'self' data:; "
-    "connect-src 'self' http://" PEXO_SERVER_HOST "; "
+    "connect-src 'self' " PEXO_SERVER_SCHEME "://" PEXO_SERVER_HOST "; "
     "frame-src https://www.youtube.com; "
     "object-src 'none'; "
     "base-uri 'none'; "
