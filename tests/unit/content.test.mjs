@@ -442,11 +442,18 @@ test('every class lists the same ten subject records', () => {
   for (const bundle of Object.values(students)) assert.deepEqual(bundle.assets_temp.subjects, subjects);
 });
 
-test('class content: empty notices, notes and structurals; one essay in f1; no videos yet', () => {
+test('class content: empty notices; notes and structurals by subject or empty; one essay in f1; no videos yet', () => {
   for (const [key, bundle] of Object.entries(students)) {
     const t = bundle.assets_temp;
     assert.deepEqual(Object.keys(t), ['subjects', 'notices', 'mcqs', 'notes', 'structurals', 'essays', 'videos']);
-    assert.deepEqual([t.notices, t.notes, t.structurals, t.videos], [[], [], [], []], key);
+    assert.deepEqual([t.notices, t.videos], [[], []], key);
+    // A class without revision sheets keeps empty lists; one with sheets has
+    // both maps keyed by the same subjects, in the subject order.
+    if (Array.isArray(t.notes)) assert.deepEqual([t.notes, t.structurals], [[], []], key);
+    else {
+      assert.deepEqual(Object.keys(t.structurals), Object.keys(t.notes), key);
+      assert.deepEqual(Object.keys(t.notes), Object.keys(t.mcqs).filter((s) => s in t.notes), key);
+    }
     if (key === 'f1') {
       assert.deepEqual(Object.keys(t.essays), ['Informatique']);
       assert.deepEqual(Object.keys(t.essays.Informatique[0]), ['id', 'lang', 'topic', 'subject', 'content', 'response', 'img']);
@@ -545,8 +552,10 @@ test('a partner chosen by a class is shipped to that class with its picture', ()
 
 test('generated topics join the class bundle with ids, figures and checked keys', () => {
   const content = loadContent(CONTENT, { generators: [sumGenerator()] });
-  // One small generator stands in for the shipped ones, so the classes are below their targets.
+  // One small generator stands in for the shipped ones, so the classes are below their targets
+  // and the sheets of generated topics have no topic.
   content.targets.enforce = false;
+  content.sheets = [];
   const { students } = buildStudents(content);
   const got = students.f4.assets_temp.mcqs.Mathematique.filter((q) => q.topic === '4990');
   assert.deepEqual(got.slice(0, 3).map((q) => [q.question_id, q.answers.a, q.img]),
