@@ -206,7 +206,7 @@ function _spoken(text, lang) {
     return letter + ' ' + (n ? digits(n) + ' ' : '') + (sign === '⁺' ? 'plus' : minus.trim());
   });
   words.forEach(function (pair) { out = out.replace(pair[0], pair[1]); });
-  return out.replace(/[ \t]+/g, ' ').trim();
+  return out.replace(/[ \t]+/g, ' ').replace(/\( /g, '(').trim();
 }
 
 // ---- Videos ----
