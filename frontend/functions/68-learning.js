@@ -177,10 +177,10 @@ function _note_reading(block) {
 var SPOKEN_SIGNS = {
   fr: [[/kΩ/g, ' kiloohms'], [/MΩ/g, ' mégohms'], [/(\d\s?)mA\b/g, '$1 milliampères'], [/\s=\s/g, ' égale '], [/≈/g, ' environ '], [/≠/g, ' différent de '], [/≤/g, ' inférieur ou égal à '],
     [/≥/g, ' supérieur ou égal à '], [/→/g, ' donne '], [/×/g, ' fois '], [/÷/g, ' divisé par '], [/\s\/\s/g, ' divisé par '],
-    [/√/g, ' racine carrée de '], [/Ω/g, ' ohms'], [/°C/g, ' degrés Celsius'], [/(\p{L})\/(\p{L})/gu, '$1 par $2']],
+    [/√/g, ' racine carrée de '], [/∧/g, ' vectoriel '], [/Ω/g, ' ohms'], [/°C/g, ' degrés Celsius'], [/(\p{L})\/(\p{L})/gu, '$1 par $2']],
   en: [[/kΩ/g, ' kilohms'], [/MΩ/g, ' megohms'], [/(\d\s?)mA\b/g, '$1 milliamperes'], [/\s=\s/g, ' equals '], [/≈/g, ' about '], [/≠/g, ' is not equal to '], [/≤/g, ' is less than or equal to '],
     [/≥/g, ' is greater than or equal to '], [/→/g, ' gives '], [/×/g, ' times '], [/÷/g, ' divided by '], [/\s\/\s/g, ' divided by '],
-    [/√/g, ' square root of '], [/Ω/g, ' ohms'], [/°C/g, ' degrees Celsius'], [/(\p{L})\/(\p{L})/gu, '$1 per $2']],
+    [/√/g, ' square root of '], [/∧/g, ' cross '], [/Ω/g, ' ohms'], [/°C/g, ' degrees Celsius'], [/(\p{L})\/(\p{L})/gu, '$1 per $2']],
 };
 var SUPERSCRIPT_DIGITS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 
