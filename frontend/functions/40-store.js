@@ -149,10 +149,15 @@ async function _store_start_again(dialog) {
 // The data address of a named content image of the current learner, or the
 // placeholder picture.
 async function get_img(img_string) {
+  if (!img_string) return _img_in(null, img_string);
+  return _img_in(await userData(), img_string);
+}
+
+// The source of the image named `img_string` among a learner record's
+// images, or the template image.
+function _img_in(data, img_string) {
   var placeholder = 'img/template.jpg';
-  if (!img_string) return placeholder;
-  var data = await userData();
-  if (!data || !Array.isArray(data.imgs)) return placeholder;
+  if (!img_string || !data || !Array.isArray(data.imgs)) return placeholder;
   var found = data.imgs.find(function (i) { return i && i.name === img_string; });
   if (!found || !found.file || String(found.file).length <= 35) return placeholder;
   return found.file;

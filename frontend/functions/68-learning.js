@@ -154,14 +154,59 @@ async function _detailed_note_card(note, subject) {
     '/" class="button button-fill stop-reading">Take The Quiz Now</a></div></div>';
 }
 
+// Pictures inside the markup of a note or a structural question are named
+// (data-img), as a question's picture is: each gets its source from the
+// learner record's images.
+function _named_pictures(root, data) {
+  $$(root).find('img[data-img]').each(function () {
+    this.setAttribute('src', _img_in(data, this.getAttribute('data-img')));
+  });
+}
+
 // The text a speaker button reads: its card's visible text, the button's
-// own icon left out.
+// own icon left out, made fit to be spoken (_spoken).
 function _note_reading(block) {
   var button = $$(block).find('.read-me');
   button.css('display', 'none');
   var text = block.innerText;
   button.css('display', '');
-  return text.trim();
+  return _spoken(text, block.getAttribute('data-lang'));
+}
+
+// Words for the signs of formulas, which speech engines skip or misread.
+var SPOKEN_SIGNS = {
+  fr: [[/kΩ/g, ' kiloohms'], [/MΩ/g, ' mégohms'], [/(\d\s?)mA\b/g, '$1 milliampères'], [/\s=\s/g, ' égale '], [/≈/g, ' environ '], [/≠/g, ' différent de '], [/≤/g, ' inférieur ou égal à '],
+    [/≥/g, ' supérieur ou égal à '], [/→/g, ' donne '], [/×/g, ' fois '], [/÷/g, ' divisé par '], [/\s\/\s/g, ' divisé par '],
+    [/√/g, ' racine carrée de '], [/Ω/g, ' ohms'], [/°C/g, ' degrés Celsius'], [/(\p{L})\/(\p{L})/gu, '$1 par $2']],
+  en: [[/kΩ/g, ' kilohms'], [/MΩ/g, ' megohms'], [/(\d\s?)mA\b/g, '$1 milliamperes'], [/\s=\s/g, ' equals '], [/≈/g, ' about '], [/≠/g, ' is not equal to '], [/≤/g, ' is less than or equal to '],
+    [/≥/g, ' is greater than or equal to '], [/→/g, ' gives '], [/×/g, ' times '], [/÷/g, ' divided by '], [/\s\/\s/g, ' divided by '],
+    [/√/g, ' square root of '], [/Ω/g, ' ohms'], [/°C/g, ' degrees Celsius'], [/(\p{L})\/(\p{L})/gu, '$1 per $2']],
+};
+var SUPERSCRIPT_DIGITS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+
+// A card's text as it should be spoken: every line (a title, a paragraph, a
+// list item, a table row) ends in a pause; table cells are parted by commas;
+// a power of ten and the signs of formulas are said in words.
+function _spoken(text, lang) {
+  var words = /^fr/i.test(lang || '') ? SPOKEN_SIGNS.fr : SPOKEN_SIGNS.en;
+  var power = /^fr/i.test(lang || '') ? ' puissance ' : ' to the power ';
+  var minus = /^fr/i.test(lang || '') ? 'moins ' : 'minus ';
+  var lines = String(text).split(/\n+/).map(function (line) {
+    line = line.split('\t').map(function (cell) { return cell.trim(); }).filter(Boolean).join(', ');
+    if (line && !/[.!?:;,…]$/.test(line)) line += '.';
+    return line;
+  }).filter(Boolean);
+  var out = lines.join('\n');
+  var digits = function (sup) { return sup.split('').map(function (c) { return SUPERSCRIPT_DIGITS.indexOf(c); }).join(''); };
+  // 10⁻³ is "10 puissance moins 3"; an ion's charge (Cl⁻, Fe³⁺) is "Cl moins", "Fe 3 plus".
+  out = out.replace(/(\d)(⁻?)([⁰¹²³⁴⁵⁶⁷⁸⁹]+)/g, function (all, digit, sign, exp) {
+    return digit + power + (sign ? minus : '') + digits(exp);
+  });
+  out = out.replace(/(\p{L})([⁰¹²³⁴⁵⁶⁷⁸⁹]*)([⁺⁻])/gu, function (all, letter, n, sign) {
+    return letter + ' ' + (n ? digits(n) + ' ' : '') + (sign === '⁺' ? 'plus' : minus.trim());
+  });
+  words.forEach(function (pair) { out = out.replace(pair[0], pair[1]); });
+  return out.replace(/[ \t]+/g, ' ').replace(/\( /g, '(').trim();
 }
 
 // ---- Videos ----

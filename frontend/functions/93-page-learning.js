@@ -85,6 +85,7 @@ $$(document).on('page:init', '.page[data-name="detailed-notes-page"]', async fun
     $page.find('.topic-title').html(note.topic);
     holder.append(await _detailed_note_card(note, subject));
   }
+  _named_pictures(holder, data);
   $page.find('.read-me').on('click', function (ev) {
     ev.preventDefault();
     var block = $$(this).parents('.note-body')[0];
@@ -126,6 +127,7 @@ $$(document).on('page:init', '.page[data-name="structurals-page"]', async functi
     return;
   }
   load_DOM($page.find('#structurals-template'), list, $page.find('#structurals-placeholder'));
+  _named_pictures($page.find('#structurals-placeholder'), data);
   setTimeout(_close, 1000);
 });
 

@@ -122,7 +122,8 @@ describe('notes', () => {
     await page.click(`${sel} .note-body >> nth=0 >> .read-me`);
     await page.click(`${sel} .note-body >> nth=0 >> .read-me`);
     const spoken = await page.evaluate(() => window.__speech);
-    assert.deepEqual(spoken, [1, 2].map(() => ({ text: 'Le sang Texte 2', lang: 'FR-fr', rate: 1.5, pitch: 2, volume: 1 })));
+    // Each line of the card (title, text) ends in a pause.
+    assert.deepEqual(spoken, [1, 2].map(() => ({ text: 'Le sang. Texte 2.', lang: 'FR-fr', rate: 1.5, pitch: 2, volume: 1 })));
     await page.click(`${sel} .stop-reading`);
     await until(page, current('evaluation-page'));
     assert.equal((await page.evaluate(() => window.__speech)).at(-1), 'cancel');
@@ -135,13 +136,36 @@ describe('notes', () => {
     const sel = current('detailed-notes-page');
     await page.click(`${sel} .read-me`);
     assert.deepEqual(await page.evaluate(() => window.__speech), [
-      { text: 'La cellule SVT La cellule est l’unité du vivant.', lang: 'fr-FR', rate: 0.5, pitch: 2, volume: 1 },
+      { text: 'La cellule. SVT. La cellule est l’unité du vivant.', lang: 'fr-FR', rate: 0.5, pitch: 2, volume: 1 },
     ]);
     await page.evaluate(() => mainView.router.navigate('/detailed-notes/SVT/99/'));
     await page.waitForSelector(`${sel}:not(:has(.note-body))`);
     assert.equal(await page.textContent(`${current('detailed-notes-page')} .topic-title`), '');
     await page.close();
   });
+});
+
+test('a revision sheet is read line by line, its table cell by cell, its formulas in words', async () => {
+  const table = '<div class="sheet-table"><table><thead><tr><th>Grandeur</th><th>Formule</th></tr></thead>' +
+    '<tbody><tr><td>Tension</td><td>U = R × I</td></tr></tbody></table></div>';
+  const notes = { PCT: [
+    { id: '4001', topic: 'La loi d’Ohm', img: '', subject: 'PCT', lang: 'fr-FR',
+      text: `<h3>Formules</h3>${table}<ul><li>1 kΩ = 10³ Ω</li><li>L’ion chlorure Cl⁻ ; 1 L = 10⁻³ m³</li></ul>` },
+    { id: '4002', topic: 'Speed', img: '', subject: 'PCT', lang: 'en-US', text: `<p>v = d / t, in km/h</p>${table}` },
+  ] };
+  const page = await open(learner('5', 'Seconde A', { assets_temp: { notes } }), '/detailed-notes/PCT/4001/', 'detailed-notes-page');
+  await page.evaluate(spySpeech);
+  await page.click(`${current('detailed-notes-page')} .read-me`);
+  await page.evaluate(() => mainView.router.navigate('/detailed-notes/PCT/4002/'));
+  await page.waitForFunction((s) => document.querySelector(`${s} .topic-title`)?.textContent === 'Speed', current('detailed-notes-page'));
+  await settle(page);
+  await page.click(`${current('detailed-notes-page')} .read-me`);
+  assert.deepEqual((await page.evaluate(() => window.__speech)).filter((u) => u !== 'cancel').map((u) => [u.text, u.lang]), [
+    ['La loi d’Ohm. PCT. Formules. Grandeur, Formule. Tension, U égale R fois I. 1 kiloohms égale 10 puissance 3 ohms. ' +
+      'L’ion chlorure Cl moins ; 1 L égale 10 puissance moins 3 m³.', 'fr-FR'],
+    ['Speed. PCT. v equals d divided by t, in km per h. Grandeur, Formule. Tension, U equals R times I.', 'en-US'],
+  ]);
+  await page.close();
 });
 
 test('structural questions: markup rendered, one answer open at a time', async () => {

@@ -10,7 +10,9 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import vm from 'node:vm';
 import { fileURLToPath } from 'node:url';
-import { GENERATORS, buildStudents, countTable, loadContent, renderDbJs, runGenerators, validateContent } from '../../tools/content/lib/index.mjs';
+import {
+  GENERATORS, buildStudents, countTable, loadContent, renderDbJs, renderMarkdown, runGenerators, validateContent,
+} from '../../tools/content/lib/index.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const CONTENT = path.join(ROOT, 'content');
@@ -90,6 +92,20 @@ const withGenerated = (c, gen) => {
   c.topics.push(...extra.topics);
   c.images.push(...extra.images);
 };
+
+// A revision sheet that meets every rule: a header, a sheet of `words` words
+// (a table, a list, a quote and a picture among them) and `questions` open questions.
+const COLD_WAR = 'f7/Histoire/la-guerre-froide.md';
+function sheet({ id = '71', topic = 'Relations internationales: La guerre froide', img = 'drapeau-cameroun.svg', words = 320, questions = 3 } = {}) {
+  const filler = Array.from({ length: words - 13 }, (_, i) => `mot${i}`).join(' ');
+  const qs = Array.from({ length: questions }, (_, i) => `Q: Question ${i + 1} ?\nR: Réponse ${i + 1}, avec **le mot clé**.`);
+  return [`topic-id: ${id}`, `topic: ${topic}`, ...(img ? [`img: ${img}`] : []), '',
+    '## Fiche', '', '### L’essentiel', `Un *paragraphe* : ${filler}.`, '',
+    '| Date | Fait |', '|---|---|', '| 1947 | Début |', '', '- **Terme** : sens.', '',
+    '![Le drapeau du Cameroun](drapeau-cameroun.svg)', '', '> **À retenir** : une phrase.', '',
+    '## Questions', '', qs.join('\n\n'), ''].join('\n');
+}
+const addSheet = (c, file, text = sheet()) => c.sheets.push({ path: `revision/${file}`, text });
 
 const BROKEN = [
   ['a profile field is missing', (c) => { delete c.classes.profile.currency; },
@@ -202,6 +218,51 @@ const BROKEN = [
   ['an SVG picture repeats an attribute (malformed, it would not show)',
     (c) => { c.images.push({ name: 'double.svg', bytes: Buffer.from('<svg xmlns="http://www.w3.org/2000/svg"><line x1="0" stroke="#000" stroke="red"/></svg>') }); },
     /^images\/double\.svg: attribute "stroke" given twice in <line x1="0" stroke="#000" stroke="red"/],
+  ['a sheet names a topic its subject does not have',
+    (c) => addSheet(c, COLD_WAR, sheet({ id: '7999' })),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:1: Histoire has no topic 7999$/],
+  ['a sheet gives its topic another name',
+    (c) => addSheet(c, COLD_WAR, sheet({ topic: 'Relations internationales: La guerre chaude' })),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:2: topic must be "Relations internationales: La guerre froide", the name of Histoire topic 71/],
+  ['a sheet lies away from its topic\'s questions',
+    (c) => addSheet(c, 'f8/Histoire/guerre-froide.md'),
+    /^revision\/f8\/Histoire\/guerre-froide\.md: Histoire topic 71 belongs in revision\/f7\/Histoire\/la-guerre-froide\.md/],
+  ['a sheet has a section other than Fiche and Questions',
+    (c) => addSheet(c, COLD_WAR, sheet().replace('## Questions', '## Exercices\n\n## Questions')),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: unexpected section "## Exercices"/],
+  ['a sheet holds raw HTML',
+    (c) => addSheet(c, COLD_WAR, sheet().replace('Un *paragraphe*', 'Un <script>alert(1)</script> paragraphe')),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the sheet uses raw HTML \("<script>"\)/],
+  ['a sheet holds a link',
+    (c) => addSheet(c, COLD_WAR, sheet().replace('Un *paragraphe*', 'Un [paragraphe](https://example.org)')),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the sheet uses a link/],
+  ['a sheet holds a TeX formula',
+    (c) => addSheet(c, COLD_WAR, sheet().replace('R: Réponse 2,', 'R: $v = d \\over t$,')),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the answer holds "\$": write formulas in plain text/],
+  ['a sheet uses * as a multiplication sign',
+    (c) => addSheet(c, COLD_WAR, sheet().replace('| 1947 | Début |', '| 1947 | 2 * 3 |')),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the sheet shows a "\*" once rendered/],
+  ['a sheet has a heading deeper than ####',
+    (c) => addSheet(c, COLD_WAR, sheet().replace('### L’essentiel', '##### L’essentiel')),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the sheet has a level-5 heading/],
+  ['a sheet names a picture that is not in images/',
+    (c) => addSheet(c, COLD_WAR, sheet({ img: 'carte-1947.svg' })),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:3: picture "carte-1947\.svg" is not in content\/images$/],
+  ['a sheet is too short',
+    (c) => addSheet(c, COLD_WAR, sheet({ words: 120 })),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the sheet has 12\d words; it needs 300 to 700$/],
+  ['a sheet asks fewer than three questions',
+    (c) => addSheet(c, COLD_WAR, sheet({ questions: 2 })),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md: 2 questions; a sheet needs at least 3/],
+  ['a sheet question has no model answer',
+    (c) => addSheet(c, COLD_WAR, sheet().replace('R: Réponse 3, avec **le mot clé**.', '')),
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the question has no model answer/],
+  ['a topic has two sheets',
+    (c) => { addSheet(c, COLD_WAR); addSheet(c, COLD_WAR); },
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md: Histoire topic 71 already has a sheet, revision\/f7\/Histoire\/la-guerre-froide\.md$/],
+  ['a topic has no sheet while sheets are required',
+    (c) => { c.targets.enforce_sheets = true; },
+    /^revision\/f7\/Histoire\/la-guerre-froide\.md: missing: the sheet of Histoire topic 71/],
   ['an image has a type the app does not show',
     (c) => { c.images.push({ name: 'plan.gif', bytes: Buffer.from('GIF89a') }); },
     /^images\/plan\.gif: unsupported image type/],
@@ -225,6 +286,46 @@ for (const [rule, breakIt, expected] of BROKEN) {
     assert.throws(() => buildStudents(content), (err) => err.errors?.some((e) => expected.test(e)));
   });
 }
+
+test('a sheet becomes a note and its structural questions in every class its topic serves', () => {
+  const content = fresh();
+  addSheet(content, COLD_WAR, sheet({ questions: 4 }).replace('Q: Question 2 ?', 'Q: Question 2 :\n\n| A | B |\n|---|---|\n| 1 | 2 |\n\nQue montre ce tableau ?'));
+  const { students: built } = buildStudents(content);
+  for (const key of ['f7', 'f8', 'f9']) {
+    const t = built[key].assets_temp;
+    const note = t.notes.Histoire.find((n) => n.id === '71');
+    assert.deepEqual(Object.keys(note), ['id', 'topic', 'img', 'subject', 'lang', 'text'], key);
+    assert.deepEqual([note.topic, note.img, note.subject, note.lang],
+      ['Relations internationales: La guerre froide', 'drapeau-cameroun.svg', 'Histoire', 'fr-FR'], key);
+    assert.match(note.text, /^<h3>L’essentiel<\/h3><p>Un <em>paragraphe<\/em> : mot0 /);
+    assert.match(note.text, /<div class="sheet-table"><table><thead><tr><th>Date<\/th><th>Fait<\/th><\/tr><\/thead>/);
+    assert.match(note.text, /<img class="sheet-figure" data-img="drapeau-cameroun\.svg" alt="Le drapeau du Cameroun">/);
+    assert.match(note.text, /<blockquote><p><strong>À retenir<\/strong> : une phrase\.<\/p><\/blockquote>$/);
+    const open = t.structurals.Histoire.filter((q) => q.id.startsWith('71'));
+    assert.deepEqual(open.map((q) => [q.id, Object.keys(q).join()]), ['7101', '7102', '7103', '7104'].map((id) => [id, 'id,content,response']));
+    // One paragraph is shown inline; a question holding a table keeps its blocks.
+    assert.equal(open[0].content, 'Question 1 ?');
+    assert.match(open[1].content, /^<p>Question 2 :<\/p><div class="sheet-table"><table>/);
+    assert.equal(open[0].response, '<p>Réponse 1, avec <strong>le mot clé</strong>.</p>');
+    assert.ok(built[key].imgs.some((i) => i.name === 'drapeau-cameroun.svg'), key);
+  }
+  assert.ok(!built.f6.assets_temp.notes.Histoire?.some((n) => n.id === '71'));
+});
+
+test('an English sheet is read in English; raw HTML never reaches the note', () => {
+  const content = fresh();
+  const topic = content.topics.find((t) => t.path.startsWith('questions/f1/Anglais/'));
+  const [, id] = /^id: (\d+)$/m.exec(topic.text);
+  const [, name] = /^topic: (.*)$/m.exec(topic.text);
+  const file = topic.path.replace(/^questions\//, '').replace(/\.txt$/, '.md');
+  const text = sheet({ id, topic: name }).replace('Un *paragraphe*', 'Un <img src=x onerror=alert(1)> paragraphe');
+  const { errors } = validateContent({ ...content, sheets: [{ path: `revision/${file}`, text }] });
+  assert.ok(errors.some((e) => /the sheet uses raw HTML \("<img src=x onerror=alert\(1\)>"\)/.test(e)), errors.join('\n'));
+  const { students: built } = buildStudents({ ...content, sheets: [{ path: `revision/${file}`, text: sheet({ id, topic: name }) }] });
+  const note = built.f1.assets_temp.notes.Anglais[0];
+  assert.deepEqual([note.id, note.lang], [id, 'en-US']);
+  assert.deepEqual(renderMarkdown('a <b>b</b>').html, '<p>a &lt;b&gt;b&lt;/b&gt;</p>');
+});
 
 // (Not a reading category: "Le Cameroun" is one, and its questions carry their passages.)
 test('a category file gives questions with a category and no topic', () => {
@@ -442,11 +543,18 @@ test('every class lists the same ten subject records', () => {
   for (const bundle of Object.values(students)) assert.deepEqual(bundle.assets_temp.subjects, subjects);
 });
 
-test('class content: empty notices, notes and structurals; one essay in f1; no videos yet', () => {
+test('class content: empty notices; notes and structurals by subject or empty; one essay in f1; no videos yet', () => {
   for (const [key, bundle] of Object.entries(students)) {
     const t = bundle.assets_temp;
     assert.deepEqual(Object.keys(t), ['subjects', 'notices', 'mcqs', 'notes', 'structurals', 'essays', 'videos']);
-    assert.deepEqual([t.notices, t.notes, t.structurals, t.videos], [[], [], [], []], key);
+    assert.deepEqual([t.notices, t.videos], [[], []], key);
+    // A class without revision sheets keeps empty lists; one with sheets has
+    // both maps keyed by the same subjects, in the subject order.
+    if (Array.isArray(t.notes)) assert.deepEqual([t.notes, t.structurals], [[], []], key);
+    else {
+      assert.deepEqual(Object.keys(t.structurals), Object.keys(t.notes), key);
+      assert.deepEqual(Object.keys(t.notes), Object.keys(t.mcqs).filter((s) => s in t.notes), key);
+    }
     if (key === 'f1') {
       assert.deepEqual(Object.keys(t.essays), ['Informatique']);
       assert.deepEqual(Object.keys(t.essays.Informatique[0]), ['id', 'lang', 'topic', 'subject', 'content', 'response', 'img']);
@@ -545,8 +653,10 @@ test('a partner chosen by a class is shipped to that class with its picture', ()
 
 test('generated topics join the class bundle with ids, figures and checked keys', () => {
   const content = loadContent(CONTENT, { generators: [sumGenerator()] });
-  // One small generator stands in for the shipped ones, so the classes are below their targets.
+  // One small generator stands in for the shipped ones, so the classes are below their targets
+  // and the sheets of generated topics have no topic.
   content.targets.enforce = false;
+  content.sheets = [];
   const { students } = buildStudents(content);
   const got = students.f4.assets_temp.mcqs.Mathematique.filter((q) => q.topic === '4990');
   assert.deepEqual(got.slice(0, 3).map((q) => [q.question_id, q.answers.a, q.img]),

@@ -1,7 +1,8 @@
 // Read-aloud in the real window: a note is spoken by the system's speech
 // engine in its own language, audibly (the sound card is an ALSA file
 // sink here, which plays faster than real time), two taps read twice, and
-// leaving the page silences it and drops what was queued.
+// leaving the page silences it and drops what was queued; a shipped French
+// revision sheet is read in French, in clean words.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -99,6 +100,31 @@ test('a French note is read in French, audibly; two taps read twice; leaving sil
     await s.waitFor('document.querySelector(".page-current .read-me") && document.querySelector(".page-current .topic-title").textContent === "The cell"', 15000);
     await s.execute(`document.querySelector('.page-current .read-me').click();`);
     await until(() => readLog(log).at(-1).startsWith('speak voice=en-us'), 'the English reading');
+    await until(async () => !(await s.execute('return speechSynthesis.speaking;')), 'the end of the English reading');
+
+    // A shipped French revision sheet, in the class that holds it: read in
+    // French, its text a clean one (no sign, no markup, formulas in words).
+    const sheet = (await s.run(`
+      const users = await localforage.getItem('users');
+      const frenchSheets = (u) => Object.entries(Array.isArray(u.assets_temp.notes) ? {} : u.assets_temp.notes)
+        .filter(([, list]) => list.some((n) => n.lang === 'fr-FR' && n.text.includes('sheet-table')));
+      const learner = users.find((u) => frenchSheets(u).length);
+      const [subject, list] = frenchSheets(learner)[0];
+      const note = list.find((n) => n.lang === 'fr-FR' && n.text.includes('sheet-table'));
+      await _switch_users(learner._key);
+      return { subject, id: note.id, topic: note.topic, text: note.text };`)).ok;
+    await s.execute(`mainView.router.navigate(arguments[0]);`, `/detailed-notes/${encodeURIComponent(sheet.subject)}/${sheet.id}/`);
+    await s.waitFor(`document.querySelector(".page-current .topic-title") && document.querySelector(".page-current .topic-title").textContent === ${JSON.stringify(sheet.topic)}`, 15000);
+    const spoken = await s.execute(`return _note_reading(document.querySelector('.page-current .note-body'));`);
+    assert.ok(spoken.startsWith(await s.execute('return _spoken(arguments[0], "fr-FR");', sheet.topic)), spoken.slice(0, 80));
+    assert.doesNotMatch(spoken, /[<>$\\^_*|#=×÷√→≤≥]/, spoken);
+    assert.ok(spoken.length > sheet.text.replace(/<[^>]*>/g, '').length / 2, `${spoken.length} characters spoken`);
+    const before = readLog(log).length;
+    await s.execute(`document.querySelector('.page-current .read-me').click();`);
+    await until(() => readLog(log).length > before, 'the sheet\'s reading');
+    assert.equal(readLog(log).at(-1), 'speak voice=fr rate=88 pitch=99 amplitude=100');
+    await s.execute(`mainView.router.back();`);
+    await until(() => readLog(log).at(-1) === 'cancel', 'the cancel of the sheet\'s reading');
   } finally {
     await s.close();
   }
@@ -173,20 +199,22 @@ test('with the shipped content every learning page opens from the home page and 
     assert.equal(subjects.count, record.assets_temp.subjects.length);
     for (const sub of record.assets_temp.subjects) assert.ok(subjects.text.includes(sub.name), sub.name);
 
-    // No note, structural question or video ships: their home tiles are hidden,
-    // and a hub reached all the same is empty, without a message.
+    // Notes and structural questions ship for the classes that have revision
+    // sheets, no video ships: a tile shows only when the class has that
+    // content, and a hub lists one row per subject, an empty one without a message.
     await s.execute(`mainView.router.back();`);
     await s.waitFor('document.querySelector(".page-current[data-name=index-page]")', 30000);
     const shown = await s.execute(`return ['/main-notes/', '/main-structurals/', '/videos/', '/main-evaluation/']
       .map((href) => !!document.querySelector('.home-icons a[href="' + href + '"]').offsetParent);`);
-    assert.deepEqual(shown, [false, false, false, true]);
-    for (const [route, name] of [['/main-notes/', 'main-notes-page'], ['/main-structurals/', 'main-structurals-page'], ['/videos/', 'videos-page']]) {
+    const held = (field) => Object.keys(Array.isArray(record.assets_temp[field]) ? {} : record.assets_temp[field]).length;
+    assert.deepEqual(shown, [held('notes') > 0, held('structurals') > 0, false, true]);
+    for (const [route, name, field] of [['/main-notes/', 'main-notes-page', 'notes'], ['/main-structurals/', 'main-structurals-page', 'structurals'], ['/videos/', 'videos-page', 'videos']]) {
       await s.execute(`mainView.router.navigate(arguments[0]);`, route);
       await s.waitFor(`document.querySelector('.page-current[data-name="${name}"]') && !document.querySelector('.preloader-modal')`, 60000);
       await sleep(1200);
       const hub = await s.execute(`const d = document.querySelector('.dialog.modal-in');
         return [document.querySelectorAll('.page-current .hub-list li').length, d ? d.textContent : ''];`);
-      assert.deepEqual(hub, [0, ''], name);
+      assert.deepEqual(hub, [held(field), ''], name);
       await s.execute(`mainView.router.back();`);
       await s.waitFor('document.querySelector(".page-current[data-name=index-page]")', 30000);
     }

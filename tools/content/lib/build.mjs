@@ -18,13 +18,22 @@ export class ContentError extends Error {
 function imagesOf(bundle) {
   const names = new Set();
   for (const list of Object.values(bundle.assets_temp.mcqs)) for (const q of list) if (q.img) names.add(q.img);
-  for (const kind of ['essays']) {
+  for (const kind of ['essays', 'notes']) {
     const map = bundle.assets_temp[kind];
     if (isPlainObject(map)) for (const list of Object.values(map)) for (const r of list) if (r.img) names.add(r.img);
+  }
+  // Pictures inside the markup of notes and structural questions, named as data-img="…".
+  const named = (html) => { for (const m of String(html).matchAll(/ data-img="([^"]+)"/g)) names.add(m[1]); };
+  for (const kind of ['notes', 'structurals']) {
+    const map = bundle.assets_temp[kind];
+    if (!isPlainObject(map)) continue;
+    for (const list of Object.values(map)) for (const r of list) [r.text, r.content, r.response].forEach((t) => t && named(t));
   }
   for (const p of bundle.assets_perm.partners) names.add(p.img);
   return [...names].sort();
 }
+
+const orEmpty = (map) => (map && Object.keys(map).length ? map : []);
 
 /** Validates the content and returns { students, warnings }; throws ContentError when invalid. */
 export function buildStudents(content, options = {}) {
@@ -42,8 +51,9 @@ export function buildStudents(content, options = {}) {
         subjects: model.subjects,
         notices: [],
         mcqs,
-        notes: [],
-        structurals: [],
+        // A class without revision sheets keeps empty lists.
+        notes: orEmpty(model.notes[key]),
+        structurals: orEmpty(model.structurals[key]),
         essays: model.essays[key] ?? [],
         videos: model.videos[key] ?? [],
       },

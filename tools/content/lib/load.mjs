@@ -44,6 +44,7 @@ export function loadContent(dir, { generators = GENERATORS } = {}) {
     videos: {},
     reference: {},
     images: [],
+    sheets: [],
     loadErrors,
   };
 
@@ -59,6 +60,16 @@ export function loadContent(dir, { generators = GENERATORS } = {}) {
       }
     }
   }
+  // Revision sheets: revision/<class key>/<Subject>/<slug>.md
+  const rdir = path.join(dir, 'revision');
+  const walk = (d, depth) => {
+    for (const f of listDir(d)) {
+      const p = path.join(d, f.name);
+      if (f.isDirectory() && depth < 2) walk(p, depth + 1);
+      else content.sheets.push({ path: rel(p), text: f.isFile() && depth === 2 ? fs.readFileSync(p, 'utf8') : null });
+    }
+  };
+  walk(rdir, 0);
   for (const kind of ['essays', 'videos']) {
     for (const f of listDir(path.join(dir, kind))) {
       const p = path.join(dir, kind, f.name);

@@ -51,6 +51,55 @@ export function countTable(students, targets = {}) {
   ].join('\n');
 }
 
+/**
+ * A plain-text table of revision sheets per class and subject. Each cell
+ * reads "sheets/topics structurals": the topics that have a sheet among the
+ * class subject's topics, and the number of structural questions; "-" when
+ * the class has no such subject.
+ */
+export function sheetTable(students) {
+  const subjects = students[Object.keys(students)[0]].assets_temp.subjects.map((s) => s.name);
+  const head = ['Class', ...subjects, 'Sheets', 'Structurals'];
+  const rows = [];
+  const total = { perSubject: subjects.map(() => [0, 0, 0]), sheets: 0, topics: 0, structurals: 0 };
+  const mapOf = (v) => (v && !Array.isArray(v) ? v : {});
+  for (const [key, b] of Object.entries(students)) {
+    const notes = mapOf(b.assets_temp.notes);
+    const structurals = mapOf(b.assets_temp.structurals);
+    const row = [`${key} ${b.user.name}`];
+    let sheets = 0;
+    let topics = 0;
+    let open = 0;
+    subjects.forEach((s, i) => {
+      const list = b.assets_temp.mcqs[s];
+      if (!list) { row.push('-'); return; }
+      const ids = new Set(list.flatMap((q) => q.topic_arr.map((t) => t.id)));
+      const have = (notes[s] ?? []).filter((n) => ids.has(n.id)).length;
+      const n = (structurals[s] ?? []).length;
+      row.push(`${have}/${ids.size} ${n}`);
+      sheets += have;
+      topics += ids.size;
+      open += n;
+      total.perSubject[i][0] += have;
+      total.perSubject[i][1] += ids.size;
+      total.perSubject[i][2] += n;
+    });
+    row.push(`${sheets}/${topics}`, String(open));
+    total.sheets += sheets;
+    total.topics += topics;
+    total.structurals += open;
+    rows.push(row);
+  }
+  rows.push(['Total', ...total.perSubject.map(([h, t, n]) => (t ? `${h}/${t} ${n}` : '-')), `${total.sheets}/${total.topics}`, String(total.structurals)]);
+  const widths = head.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i].length)));
+  const fmt = (r) => r.map((c, i) => (i === 0 ? c.padEnd(widths[i]) : c.padStart(widths[i]))).join('  ');
+  return [
+    fmt(head), fmt(widths.map((w) => '-'.repeat(w))), ...rows.map(fmt),
+    '',
+    'Each subject: topics with a revision sheet/topics, then structural questions (a topic serving several classes counts in each).',
+  ].join('\n');
+}
+
 /** Bytes of `text` compressed with Brotli at quality 11 and a 16 MiB window. */
 export function brotliSize(text) {
   return zlib.brotliCompressSync(Buffer.from(text), {

@@ -32,6 +32,11 @@ export const DEFAULT_SUBJECT_LANG = 'FR-fr';
 // A topic (or category) quiz draws ten questions: fewer would leave it short.
 export const MIN_TOPIC_QUESTIONS = 10;
 
+// A revision sheet: the length of the sheet itself, in words, and the least
+// number of open questions it asks.
+export const SHEET_WORDS = { min: 300, max: 700 };
+export const MIN_SHEET_QUESTIONS = 3;
+
 // Placeholders that the front-end replaces in question texts and explanations.
 export const MARKERS = ['_name_', '_country_', '_region_', '_shop_', '_city_', '_town_', '_currency_'];
 // Markers replaced by a random pick, drawn again for every text (question, each choice, explanation).

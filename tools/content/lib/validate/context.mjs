@@ -10,7 +10,7 @@ export function createContext(content, options = {}) {
     options,
     errors: [...(content.loadErrors ?? [])],
     warnings: [],
-    model: { profiles: [], subjects: [], questions: {}, essays: {}, videos: {}, reference: {}, images: new Map(), targets: {} },
+    model: { profiles: [], subjects: [], questions: {}, notes: {}, structurals: {}, essays: {}, videos: {}, reference: {}, images: new Map(), targets: {} },
     usedImages: new Set(),
     subjectByName: new Map(), // name -> { index, record, lang }
     classByKey: new Map(),
@@ -18,6 +18,11 @@ export function createContext(content, options = {}) {
     // Per class and subject ("f1/SVT"): { topicNames: Map, ids: Map, texts: Map, questions: [] }
     buckets: new Map(),
     topicIds: new Map(), // subject -> Map(topic id -> file)
+    // subject -> Map(topic id -> { id, name, served: class numbers, key: folder class, slug })
+    topicInfo: new Map(),
+    // Revision sheets placed per class and subject ("f3/PCT"): { notes: [], structurals: [] }
+    sheetBuckets: new Map(),
+    sheetOf: new Map(), // "<subject>/<topic id>" -> sheet file
   };
 }
 

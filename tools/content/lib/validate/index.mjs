@@ -10,6 +10,8 @@ import { checkTopics } from './topics.mjs';
 import { checkReadingPassages } from './reading-passages.mjs';
 import { checkCoverage } from './coverage.mjs';
 import { checkTargets } from './targets.mjs';
+import { checkSheets } from './sheets.mjs';
+import { checkSheetCoverage } from './sheet-coverage.mjs';
 import { checkEssaysAndVideos } from './essays-videos.mjs';
 import { checkReference } from './reference.mjs';
 import { checkPartners } from './partners.mjs';
@@ -17,7 +19,7 @@ import { warnUnusedImages } from './unused-images.mjs';
 
 const RULES = [
   checkImages, checkSubjects, checkClasses, checkTopics, checkReadingPassages, checkCoverage, checkTargets,
-  checkEssaysAndVideos, checkReference, checkPartners, warnUnusedImages,
+  checkSheets, checkSheetCoverage, checkEssaysAndVideos, checkReference, checkPartners, warnUnusedImages,
 ];
 
 /**

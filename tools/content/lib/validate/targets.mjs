@@ -1,6 +1,7 @@
 // targets.json: the least number of questions of each class and subject.
 // Checked against the counts only when enforced ("enforce": true, or the
 // build's --require-targets), so that content can grow in steps.
+// "enforce_sheets" does the same for revision sheets (validate/sheet-coverage.mjs).
 
 import { isPlainObject } from '../shapes.mjs';
 
@@ -9,11 +10,12 @@ export function checkTargets(ctx) {
   const targets = ctx.content.targets;
   if (targets === undefined) return;
   const where = 'targets.json';
-  if (!isPlainObject(targets) || !isPlainObject(targets.targets) || typeof (targets.enforce ?? false) !== 'boolean') {
-    errors.push(`${where}: expected {"enforce": true or false, "targets": {<class key>: {<subject>: <count>}}}`);
+  if (!isPlainObject(targets) || !isPlainObject(targets.targets) || typeof (targets.enforce ?? false) !== 'boolean'
+    || typeof (targets.enforce_sheets ?? false) !== 'boolean') {
+    errors.push(`${where}: expected {"enforce": true or false, "enforce_sheets": true or false, "targets": {<class key>: {<subject>: <count>}}}`);
     return;
   }
-  for (const k of Object.keys(targets)) if (!['enforce', 'targets'].includes(k)) errors.push(`${where}: unknown field "${k}"`);
+  for (const k of Object.keys(targets)) if (!['enforce', 'enforce_sheets', 'targets'].includes(k)) errors.push(`${where}: unknown field "${k}"`);
   for (const [key, map] of Object.entries(targets.targets)) {
     const c = classByKey.get(key);
     if (!c) { errors.push(`${where}: "${key}" is not a class key (f1 to f12)`); continue; }

@@ -37,6 +37,11 @@ export function checkTopics(ctx) {
     const { topic, category } = checkTopicHeader(ctx, parsed.header, where, subject);
     const served = servedClasses(ctx, parsed.header, where, owner, subject);
     checkTopicSize(ctx, parsed.questions, where, category !== null);
+    if (topic && /^\d+$/.test(topic.id)) {
+      if (!ctx.topicInfo.has(subject)) ctx.topicInfo.set(subject, new Map());
+      const known = ctx.topicInfo.get(subject);
+      if (!known.has(topic.id)) known.set(topic.id, { id: topic.id, name: topic.name, served, key, slug: fname.replace(/\.txt$/, '') });
+    }
 
     const state = { lastId: -1 };
     const checked = [];
