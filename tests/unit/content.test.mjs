@@ -105,7 +105,11 @@ function sheet({ id = '71', topic = 'Relations internationales: La guerre froide
     '![Le drapeau du Cameroun](drapeau-cameroun.svg)', '', '> **À retenir** : une phrase.', '',
     '## Questions', '', qs.join('\n\n'), ''].join('\n');
 }
-const addSheet = (c, file, text = sheet()) => c.sheets.push({ path: `revision/${file}`, text });
+// Puts a sheet at `file`, in place of the shipped one there.
+const addSheet = (c, file, text = sheet()) => {
+  c.sheets = c.sheets.filter((s) => s.path !== `revision/${file}`).concat([{ path: `revision/${file}`, text }]);
+};
+const dropSheet = (c, file) => { c.sheets = c.sheets.filter((s) => s.path !== `revision/${file}`); };
 
 const BROKEN = [
   ['a profile field is missing', (c) => { delete c.classes.profile.currency; },
@@ -258,10 +262,10 @@ const BROKEN = [
     (c) => addSheet(c, COLD_WAR, sheet().replace('R: Réponse 3, avec **le mot clé**.', '')),
     /^revision\/f7\/Histoire\/la-guerre-froide\.md:\d+: the question has no model answer/],
   ['a topic has two sheets',
-    (c) => { addSheet(c, COLD_WAR); addSheet(c, COLD_WAR); },
+    (c) => { addSheet(c, COLD_WAR); c.sheets.push({ path: `revision/${COLD_WAR}`, text: sheet() }); },
     /^revision\/f7\/Histoire\/la-guerre-froide\.md: Histoire topic 71 already has a sheet, revision\/f7\/Histoire\/la-guerre-froide\.md$/],
   ['a topic has no sheet while sheets are required',
-    (c) => { c.targets.enforce_sheets = true; },
+    (c) => { dropSheet(c, COLD_WAR); c.targets.enforce_sheets = true; },
     /^revision\/f7\/Histoire\/la-guerre-froide\.md: missing: the sheet of Histoire topic 71/],
   ['an image has a type the app does not show',
     (c) => { c.images.push({ name: 'plan.gif', bytes: Buffer.from('GIF89a') }); },
@@ -310,6 +314,16 @@ test('a sheet becomes a note and its structural questions in every class its top
     assert.ok(built[key].imgs.some((i) => i.name === 'drapeau-cameroun.svg'), key);
   }
   assert.ok(!built.f6.assets_temp.notes.Histoire?.some((n) => n.id === '71'));
+});
+
+test('inline code holds keyboard text as typed: a formula with $, * and ^, a query, a path', () => {
+  const content = fresh();
+  const text = sheet().replace('Un *paragraphe*', 'Un *paragraphe* où l\'on tape `=SOMME($A$1:A5)*2^3`, `SELECT * FROM eleve_notes` et `C:\\Users`');
+  addSheet(content, COLD_WAR, text);
+  const { errors } = validateContent(content);
+  assert.deepEqual(errors.filter((e) => e.includes('la-guerre-froide')), []);
+  const note = buildStudents(content).students.f7.assets_temp.notes.Histoire.find((n) => n.id === '71');
+  assert.match(note.text, /<code>=SOMME\(\$A\$1:A5\)\*2\^3<\/code>, <code>SELECT \* FROM eleve_notes<\/code> et <code>C:\\Users<\/code>/);
 });
 
 test('an English sheet is read in English; raw HTML never reaches the note', () => {

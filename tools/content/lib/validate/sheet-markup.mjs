@@ -1,7 +1,9 @@
 // The markup a sheet may use: "###" and "####" headings (none in questions
 // and answers), paragraphs, "-" and "1." lists, pipe tables, bold, italic,
-// quote blocks and pictures. No raw HTML, no link, no code, no rule, no TeX:
-// formulas are written in plain text with Unicode, so that they read aloud.
+// quote blocks, pictures and inline code (`=SOMME($A$1:A5)`, `SELECT *`,
+// a path: what is typed at a keyboard, as typed). No raw HTML, no link, no
+// code block, no rule, no TeX: formulas are written in plain text with
+// Unicode, so that they read aloud.
 // After rendering, only the tags and attributes the note and structural
 // pages lay out well remain.
 
@@ -11,7 +13,6 @@ const REFUSED = {
   html: 'raw HTML',
   link: 'a link',
   code: 'a code block',
-  codespan: 'code (`…`)',
   hr: 'a horizontal rule',
   del: 'strikethrough',
   def: 'a link definition',
@@ -23,7 +24,7 @@ const REFUSED = {
 const ALLOWED_TAGS = {
   h3: [], h4: [], p: [], ul: [], ol: ['start'], li: [], blockquote: [], strong: [], em: [], br: [],
   div: ['class'], table: [], thead: [], tbody: [], tr: [], th: ['align'], td: ['align'],
-  img: ['class', 'data-img', 'alt'],
+  img: ['class', 'data-img', 'alt'], code: [],
 };
 
 // Leftovers of TeX or of Markdown that did not parse.
@@ -52,11 +53,12 @@ export function checkSheetMarkup(ctx, rendered, where) {
     });
     part.tokens.forEach((t, i) => {
       if (t.type === 'space') return;
-      const source = t.raw.replace(/!\[[^\]]*\]\([^)]*\)/g, '');
+      // Pictures and inline code may hold what a formula may not.
+      const source = t.raw.replace(/!\[[^\]]*\]\([^)]*\)/g, '').replace(/(`+)[^`]*?\1/g, '');
       const m = TEX.exec(source);
       if (m) say(lineOf(part, part.tokens, i), `${label} holds "${m[0]}": write formulas in plain text with Unicode (× ÷ ² √ ≤ →), no TeX`);
     });
-    const text = visibleText(part.html);
+    const text = visibleText(part.html.replace(/<code>[\s\S]*?<\/code>/g, ''));
     if (text.includes('*')) say(part.line, `${label} shows a "*" once rendered: bold and italic must open and close, and × is the multiplication sign`);
     for (const m of part.html.matchAll(/<\/?([a-zA-Z0-9]+)([^>]*)>/g)) {
       const tag = m[1].toLowerCase();
