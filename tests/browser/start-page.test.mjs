@@ -35,7 +35,7 @@ describe('start page', () => {
       },
       template7Version: Template7 && Template7.version,
       appName: app.params.name,
-      routes: app.routes.length,
+      routes: app.routes.map((r) => r.name),
       mainViewEl: mainView.el === document.querySelector('.view-main'),
       pexo: pexo,
       homeVisible: !!document.querySelector('.view-main .page[data-name="index-page"]').offsetParent,
@@ -47,7 +47,9 @@ describe('start page', () => {
     assert.deepEqual(state.scripts, SCRIPTS);
     for (const [lib, type] of Object.entries(state.libs)) assert.notEqual(type, 'undefined', lib);
     assert.equal(state.appName, 'pexo academy');
-    assert.equal(state.routes, 23);
+    // The specified 23 routes, then the notebook of mistakes.
+    assert.equal(state.routes.length, 24);
+    assert.equal(state.routes[23], 'mistakes');
     assert.ok(state.mainViewEl);
     assert.deepEqual(state.pexo, {
       country_mock: 'country-mock', school_mock: 'school-mock', teacher_mock: 'teacher-mock', mock_mode: 'mock-category',
