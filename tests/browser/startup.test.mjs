@@ -67,9 +67,10 @@ describe('normal start', () => {
   test('leaves the class bundles unparsed; a later read parses them once and gives the same object', async () => {
     const parses = () => performance.getEntriesByName('pexo-students-parsed').length;
     const me = learner('5', 'Seconde A');
-    const page = await openApp(browser, server, { clock: true, store: { userData: me, users: [me] } });
-    await page.clock.runFor(1000);
-    assert.equal(await page.textContent('.username-menu'), 'Pexo Zizurez');
+    // The real clock: a test clock replaces the page's performance timeline.
+    const page = await openApp(browser, server, { store: { userData: me, users: [me] } });
+    await page.waitForFunction(() => document.querySelector('.username-menu')?.textContent === 'Pexo Zizurez');
+    await page.waitForSelector('.preloader-modal', { state: 'detached' });
     assert.equal(await page.evaluate(parses), 0, 'a normal start parsed the class bundles');
     const read = await page.evaluate(() => {
       const first = students;
