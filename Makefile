@@ -45,15 +45,20 @@ package: build
 test: build fuzz package
 	@scripts/run-tests.sh
 
-# A build whose db.js has the full shipped size, for the start-up figures.
-LARGE := $(BUILD)/bench-large
+# Start-up of the shipped db.js and of one of the full shipped size, each
+# against the same bundles written in the earlier db.js form (an object
+# literal evaluated when the script runs).
+AB := $(BUILD)/bench-db
 
 bench: build
 	$(BUILD)/pexo-lookup-bench --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	node tests/bench/make-large-db.mjs $(BUILD)/www/assets/js/db.js $(BUILD)/bench-large-db.js
-	cmake -S . -B $(LARGE) -G Ninja -DPEXO_DB_JS=$(abspath $(BUILD)/bench-large-db.js) >/dev/null
-	cmake --build $(LARGE) --target pexo-zizurez-automation
-	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs "$(BUILD)=shipped db.js" "$(LARGE)=full-size db.js"
+	node tests/bench/make-large-db.mjs --eager $(BUILD)/www/assets/js/db.js $(AB)-shipped-eager.js 0
+	node tests/bench/make-large-db.mjs --eager $(BUILD)/www/assets/js/db.js $(AB)-large-eager.js
+	node tests/bench/make-large-db.mjs $(BUILD)/www/assets/js/db.js $(AB)-large.js
+	tests/bench/db-form-builds.sh $(AB) shipped-eager=$(AB)-shipped-eager.js large-eager=$(AB)-large-eager.js large=$(AB)-large.js
+	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/startup.mjs --pairs \
+	  "$(AB)/shipped-eager=shipped db.js, earlier form" "$(BUILD)=shipped db.js" \
+	  "$(AB)/large-eager=full-size db.js, earlier form" "$(AB)/large=full-size db.js"
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/evaluation.mjs $(BUILD)
 	xvfb-run -a -s "-screen 0 1280x1024x24" node tests/bench/revision.mjs $(BUILD)
 	PEXO_BUILD_DIR=$(abspath $(BUILD)) node tests/bench/account-server.mjs 1024 32,128 -- --signup-limit 1000

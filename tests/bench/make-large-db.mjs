@@ -1,18 +1,34 @@
 // Writes a content database of the full shipped size (about 14.6 MB, some
 // 20,000 questions and the class images) by growing the built one: each
 // class's question lists are repeated with new ids and varied texts, and
-// images are added, until the file reaches the target size.
+// images are added, until the plain object literal of the bundles reaches the
+// target size. The file is written in the form the content build writes; with
+// --eager, in the earlier form (the bundles as an object literal evaluated
+// when the script runs), for comparing the two.
 //
-// usage: node tests/bench/make-large-db.mjs IN_DB_JS OUT_DB_JS [TARGET_BYTES]
+// usage: node tests/bench/make-large-db.mjs [--eager] IN_DB_JS OUT_DB_JS [TARGET_BYTES]
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import vm from 'node:vm';
 
-const [input, output, targetArg] = process.argv.slice(2);
+import { renderDbJs } from '../../tools/content/lib/build.mjs';
+
+const args = process.argv.slice(2);
+const eager = args.includes('--eager');
+const [input, output, targetArg] = args.filter((a) => a !== '--eager');
 const target = Number(targetArg || 14636221);
-const students = vm.runInNewContext(fs.readFileSync(input, 'utf8') + '\n;students');
+const students = vm.runInNewContext(fs.readFileSync(input, 'utf8') + '\n;JSON.parse(JSON.stringify(students))');
 
 const serialise = (s) => `const students = ${JSON.stringify(s)};\n`;
+// The earlier form, as the content build wrote it: a global constant, one class a line.
+const safe = (v) => JSON.stringify(v).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
+const earlier = (s) => [
+  '// Content database: twelve class bundles, generated from content/ by',
+  '// tools/content/build-db.mjs. Do not edit by hand; edit content/ and rebuild.',
+  'const students = {',
+  ...Object.keys(s).map((k, i, keys) => `${JSON.stringify(k)}: ${safe(s[k])}${i < keys.length - 1 ? ',' : ''}`),
+  '};', '',
+].join('\n');
 const image = (seed) => 'data:image/jpg;base64,' + crypto.createHash('sha512').update(String(seed)).digest('base64').repeat(160);
 
 let round = 0;
@@ -28,6 +44,7 @@ while (Buffer.byteLength(serialise(students)) < target) {
     }
   }
 }
-fs.writeFileSync(output, serialise(students));
+const text = eager ? earlier(students) : renderDbJs(students);
+fs.writeFileSync(output, text);
 const count = Object.values(students).reduce((n, b) => n + Object.values(b.assets_temp.mcqs).reduce((m, l) => m + l.length, 0), 0);
-console.log(`make-large-db: ${Buffer.byteLength(serialise(students))} bytes, ${count} questions`);
+console.log(`make-large-db: ${eager ? 'eager' : 'lazy'} form, ${Buffer.byteLength(text)} bytes, ${count} questions`);

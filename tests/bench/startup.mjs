@@ -4,12 +4,13 @@
 //   first   first start on an empty profile: install twelve classes, reload (to the second load)
 //   normal  a later start of the same profile
 // plus the summed PSS of the shell's processes (UI, web, network) after a normal
-// start, the IndexedDB size after installation, and the CPU time (user and
-// system) those processes spent on a first and a normal start, which a busy
-// machine disturbs less than the wall-clock times.
+// start and the IndexedDB size after installation.
+// With --pairs, the builds are taken two by two (a baseline, then the build
+// compared with it), their runs alternate, and each pair also prints the
+// ratios of its medians (second / first) for first start, normal start and PSS.
 // Needs a display (make bench runs it under xvfb-run).
 //
-// usage: node tests/bench/startup.mjs [BUILD_DIR[=LABEL] ...]
+// usage: node tests/bench/startup.mjs [--pairs] [BUILD_DIR[=LABEL] ...]
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -41,20 +42,6 @@ function pssMb(pids) {
   return kb / 1024;
 }
 
-// CPU time (user + system) of processes, in ms: less at the mercy of other
-// work on the machine than the wall-clock figures.
-function cpuMs(pids) {
-  let ticks = 0;
-  for (const p of pids) {
-    try {
-      const stat = fs.readFileSync(`/proc/${p}/stat`, 'utf8');
-      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      ticks += Number(f[11]) + Number(f[12]);
-    } catch { /* gone */ }
-  }
-  return (ticks * 1000) / 100;
-}
-
 function duMb(dir) {
   let bytes = 0;
   const walk = (d) => {
@@ -81,46 +68,64 @@ async function start(binary, profile, loads, extra = []) {
     child.once('exit', () => reject(new Error('the shell exited before loading')));
   });
   await sleep(1500);
-  const pids = [child.pid, ...descendants(child.pid)];
-  const pss = pssMb(pids);
-  const cpu = cpuMs(pids);
+  const pss = pssMb([child.pid, ...descendants(child.pid)]);
   child.kill('SIGTERM');
   await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
-  return { ms, pss, cpu };
+  return { ms, pss };
 }
 
-async function measure(buildDir) {
-  const binary = path.join(buildDir, 'pexo-zizurez-automation');
-  const db = fs.statSync(path.join(buildDir, 'www/assets/js/db.js')).size;
-  const r = { floor: [], first: [], normal: [], pss: [], idb: [], firstCpu: [], normalCpu: [] };
-  for (let i = 0; i < RUNS; i++) {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bench-'));
+// One run of each figure on a fresh profile.
+async function runOnce(binary, r) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bench-'));
+  try {
     r.floor.push((await start(binary, path.join(profile, 'floor'), 1, ['--bench-floor'])).ms);
-    const first = await start(binary, profile, 2);
-    r.first.push(first.ms);
-    r.firstCpu.push(first.cpu);
+    r.first.push((await start(binary, profile, 2)).ms);
     await sleep(500);
     r.idb.push(duMb(path.join(profile, 'data')));
     const normal = await start(binary, profile, 1);
     r.normal.push(normal.ms);
-    r.normalCpu.push(normal.cpu);
     r.pss.push(normal.pss);
+  } finally {
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  return {
-    db, floor: median(r.floor), first: median(r.first), normal: median(r.normal), pss: median(r.pss), idb: median(r.idb),
-    firstCpu: median(r.firstCpu), normalCpu: median(r.normalCpu),
-  };
 }
 
-const builds = process.argv.slice(2).length ? process.argv.slice(2) : [path.join(ROOT, 'build')];
-console.log(`start-up in the real window, medians of ${RUNS} runs`);
-for (const spec of builds) {
-  const [dir, label = path.relative(ROOT, spec) || spec] = spec.split('=');
-  const m = await measure(path.resolve(dir));
+// Measures the builds with their runs interleaved, so that a change in the
+// machine's load falls on all of them alike.
+async function measure(buildDirs) {
+  const all = buildDirs.map(() => ({ floor: [], first: [], normal: [], pss: [], idb: [] }));
+  for (let i = 0; i < RUNS; i++) {
+    for (const [k, dir] of buildDirs.entries()) await runOnce(path.join(dir, 'pexo-zizurez-automation'), all[k]);
+  }
+  return all.map((r, k) => ({
+    db: fs.statSync(path.join(buildDirs[k], 'www/assets/js/db.js')).size,
+    floor: median(r.floor), first: median(r.first), normal: median(r.normal), pss: median(r.pss), idb: median(r.idb),
+  }));
+}
+
+function report(label, m) {
   console.log(`${label}: db.js ${(m.db / 1048576).toFixed(1)} MB | floor ${m.floor.toFixed(0)} ms | ` +
     `first start ${m.first.toFixed(0)} ms (${(m.first / m.floor).toFixed(2)} x floor, includes the 3 s install wait) | ` +
     `normal start ${m.normal.toFixed(0)} ms (${(m.normal / m.floor).toFixed(2)} x floor) | ` +
-    `PSS after normal start ${m.pss.toFixed(0)} MB | web storage after install ${m.idb.toFixed(1)} MB | ` +
-    `CPU time of the shell's processes: first start ${m.firstCpu.toFixed(0)} ms, normal start ${m.normalCpu.toFixed(0)} ms`);
+    `PSS after normal start ${m.pss.toFixed(0)} MB | web storage after install ${m.idb.toFixed(1)} MB`);
+}
+
+const args = process.argv.slice(2);
+const pairs = args.includes('--pairs');
+const specs = args.filter((a) => a !== '--pairs');
+const builds = (specs.length ? specs : [path.join(ROOT, 'build')]).map((spec) => {
+  const [dir, label = path.relative(ROOT, spec) || spec] = spec.split('=');
+  return { dir: path.resolve(dir), label };
+});
+if (pairs && builds.length % 2) throw new Error('--pairs needs an even number of builds');
+console.log(`start-up in the real window, medians of ${RUNS} runs`);
+const groups = pairs ? builds.flatMap((b, i) => (i % 2 ? [] : [[b, builds[i + 1]]])) : builds.map((b) => [b]);
+for (const group of groups) {
+  const figures = await measure(group.map((b) => b.dir));
+  group.forEach((b, k) => report(b.label, figures[k]));
+  if (group.length === 2) {
+    const [a, b] = figures;
+    console.log(`  ${group[1].label} against ${group[0].label}: first start ${(b.first / a.first).toFixed(2)} x | ` +
+      `normal start ${(b.normal / a.normal).toFixed(2)} x | PSS ${(b.pss / a.pss).toFixed(2)} x`);
+  }
 }

@@ -6,6 +6,7 @@ import { openApp, readStore } from '../lib/app.mjs';
 import { learner } from '../lib/fixtures.mjs';
 import { browser, server } from '../lib/harness.mjs';
 
+const KEYS = ['f1', 'f2', 'f3', 'f4', 'f5', 'f6', 'f7', 'f8', 'f9', 'f10', 'f11', 'f12'];
 const CLASS_NAMES = ['Sixième', 'Cinquième', 'Quatrième', 'Troisième', 'Seconde A', 'Première A', 'Terminale A',
   'Terminale C', 'Terminale D', 'Première C', 'Première D', 'Seconde C'];
 
@@ -61,6 +62,24 @@ describe('normal start', () => {
     // The loader of start-up is gone after 500 ms.
     assert.equal(await page2.locator('.preloader-modal').count(), 0);
     await page2.context().close();
+  });
+
+  test('leaves the class bundles unparsed; a later read parses them once and gives the same object', async () => {
+    const parses = () => performance.getEntriesByName('pexo-students-parsed').length;
+    const me = learner('5', 'Seconde A');
+    // The real clock: a test clock replaces the page's performance timeline.
+    const page = await openApp(browser, server, { store: { userData: me, users: [me] } });
+    await page.waitForFunction(() => document.querySelector('.username-menu')?.textContent === 'Pexo Zizurez');
+    await page.waitForSelector('.preloader-modal', { state: 'detached' });
+    assert.equal(await page.evaluate(parses), 0, 'a normal start parsed the class bundles');
+    const read = await page.evaluate(() => {
+      const first = students;
+      const second = window.students;
+      return { same: first === second, keys: Object.keys(first), name: first.f5.user.name };
+    });
+    assert.deepEqual(read, { same: true, keys: KEYS, name: 'Seconde A' });
+    assert.equal(await page.evaluate(parses), 1);
+    await page.context().close();
   });
 
   test('a record without class content takes the content-check road', async () => {

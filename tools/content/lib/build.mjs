@@ -73,18 +73,41 @@ export function buildStudents(content, options = {}) {
   return { students, warnings, targets: model.targets };
 }
 
-/** The text of db.js: one classic script defining the global constant `students`. */
+/**
+ * The text of db.js: one classic script defining the global `students`.
+ *
+ * The bundles are carried as one JSON text in a string literal (an argument
+ * of the top-level code, so the engine scans it once) and parsed the
+ * first time `students` is read (a first start, a reset, the sign-up's class
+ * list); a normal start never reads them, so it pays only for scanning the
+ * literal, not for building and keeping a large object graph. The JSON is
+ * escaped to ASCII, so the engine keeps the script and the string in one byte
+ * per character. The getter returns the same object on every read and marks
+ * the parse on the page's performance timeline ('pexo-students-parsed').
+ */
 export function renderDbJs(students) {
-  const safe = (v) => JSON.stringify(v).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
-  const lines = [
+  const json = JSON.stringify(students)
+    .replace(/[\u0080-\uffff]/g, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+  const literal = "'" + json.replace(/[\\']/g, '\\$&') + "'";
+  return [
     '// Content database: twelve class bundles, generated from content/ by',
     '// tools/content/build-db.mjs. Do not edit by hand; edit content/ and rebuild.',
-    'const students = {',
-  ];
-  const keys = Object.keys(students);
-  keys.forEach((k, i) => lines.push(`${JSON.stringify(k)}: ${safe(students[k])}${i < keys.length - 1 ? ',' : ''}`));
-  lines.push('};', '');
-  return lines.join('\n');
+    "Object.defineProperty(this, 'students', (function (text) {",
+    '  var value;',
+    '  return {',
+    '    enumerable: true,',
+    '    get: function () {',
+    '      if (text !== null) {',
+    '        value = JSON.parse(text);',
+    '        text = null;',
+    "        if (typeof performance !== 'undefined' && performance.mark) performance.mark('pexo-students-parsed');",
+    '      }',
+    '      return value;',
+    '    },',
+    '  };',
+    '})(' + literal + '));',
+    '',
+  ].join('\n');
 }
 
 /**
