@@ -470,12 +470,12 @@ const CLASSES = [
   ['f3', '3', 'Quatrième', without('Physique', 'Chimie')],
   ['f4', '4', 'Troisième', without('Physique', 'Chimie')],
   ['f5', '5', 'Seconde A', without('Physique', 'Chimie', 'PCT')],
-  ['f6', '6', 'Première A', without('Physique', 'Chimie', 'Mathematique', 'PCT')],
+  ['f6', '6', 'Première A', without('Physique', 'Chimie', 'PCT')],
   ['f7', '7', 'Terminale A', without('Physique', 'Chimie', 'PCT')],
   ['f8', '8', 'Terminale C', without('PCT')],
   ['f9', '9', 'Terminale D', without('PCT')],
-  ['f10', '10', 'Première C', without('Mathematique', 'PCT')],
-  ['f11', '11', 'Première D', without('Mathematique', 'PCT')],
+  ['f10', '10', 'Première C', without('PCT')],
+  ['f11', '11', 'Première D', without('PCT')],
   ['f12', '12', 'Seconde C', without('Geographie', 'PCT')],
 ];
 
