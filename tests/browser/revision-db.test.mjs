@@ -88,7 +88,12 @@ describe('the shipped revision sheets at 400 × 700', () => {
         const sel = current('detailed-notes-page');
         assert.equal(await page.textContent(`${sel} .topic-title`), note.topic);
         // Every heading of the sheet is on the page, and every picture is drawn from the class's images.
-        const headings = [...note.text.matchAll(/<h[34]>(.*?)<\/h[34]>/g)].map((m) => m[1]);
+        // (The stored text's headings as the page's own parser reads them.)
+        const headings = await page.evaluate((html) => {
+          const t = document.createElement('template');
+          t.innerHTML = html;
+          return [...t.content.querySelectorAll('h3, h4')].map((h) => h.innerHTML);
+        }, note.text);
         assert.deepEqual(await page.$$eval(`${sel} .note-body h3:not(.pexo-card-title h3), ${sel} .note-body h4`, (hs) => hs
           .filter((h) => !h.closest('.pexo-card-title')).map((h) => h.innerHTML)), headings, `${key} ${subject} ${note.id}`);
         const pictures = await page.$$eval(`${sel} img.sheet-figure`, (is) => is.map((i) => [i.getAttribute('data-img'), i.complete && i.naturalWidth > 0, i.src.slice(0, 26)]));
@@ -109,7 +114,12 @@ describe('the shipped revision sheets at 400 × 700', () => {
         await page.clock.runFor(400);
         assert.match(await item.getAttribute('class'), /accordion-item-opened/, `${key} ${subject} ${q.id}`);
         const answer = await item.locator('.structural-response').innerText();
-        const expected = q.response.replace(/<[^>]*>/g, ' ').replace(/&[a-z]+;/g, ' ').replace(/\s+/g, ' ').trim().slice(0, 40);
+        const expected = (await page.evaluate((html) => {
+          const t = document.createElement('template');
+          t.innerHTML = html;
+          // The first block's text, as the page draws it.
+          return (t.content.firstElementChild || t.content).textContent;
+        }, q.response)).replace(/\s+/g, ' ').trim().slice(0, 40);
         assert.ok(answer.replace(/\s+/g, ' ').includes(expected.split(' ').slice(0, 3).join(' ')), `${key} ${subject} ${q.id}: ${answer}`);
         assert.ok(await item.locator('.structural-response').isVisible());
         assert.deepEqual(await page.evaluate(overflow, `${ssel} .structurals-list`), [], `${key} ${subject} structurals`);
