@@ -13,9 +13,9 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { learner, question } from '../lib/fixtures.mjs';
+import { median, timeInPage } from './in-page.mjs';
 
 const RUNS = Number(process.env.PEXO_BENCH_RUNS || 5);
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 if (process.argv[2]) process.env.PEXO_BUILD_DIR = path.resolve(process.argv[2]);
 const { Session, startDriver } = await import('../lib/webdriver.mjs');
 
@@ -38,15 +38,6 @@ function scoreRecords(n) {
   });
 }
 
-// Runs `start` in the page and resolves with the milliseconds until
-// `ready` holds at a painted frame.
-const timeInPage = (start, ready) => `
-  const t0 = performance.now();
-  ${start}
-  for (;;) {
-    await new Promise((r) => requestAnimationFrame(r));
-    if (${ready}) return performance.now() - t0;
-  }`;
 
 async function measure(s, n) {
   await s.run(`

@@ -16,10 +16,10 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { question } from '../lib/fixtures.mjs';
+import { median, timeInPage } from './in-page.mjs';
 
 const RUNS = Number(process.env.PEXO_BENCH_RUNS || 5);
 const RECORDS = 1000;
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 if (process.argv[2]) process.env.PEXO_BUILD_DIR = path.resolve(process.argv[2]);
 const { Session, startDriver } = await import('../lib/webdriver.mjs');
 
@@ -39,13 +39,6 @@ function scoreRecords(n) {
   });
 }
 
-const timeInPage = (start, ready) => `
-  const t0 = performance.now();
-  ${start}
-  for (;;) {
-    await new Promise((r) => requestAnimationFrame(r));
-    if (${ready}) return performance.now() - t0;
-  }`;
 
 const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bench-revision-'));
 const driver = await startDriver({ LANG: 'en_US.UTF-8', LC_ALL: '' });
