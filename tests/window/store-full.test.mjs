@@ -76,6 +76,17 @@ test('with the disk full, "Mark Now" says the result is not saved; with room aga
         await s.waitFor(IDLE, 60000);
         const filler = path.join(profile, 'filler');
         fillDisk(filler);
+        // The database's files may still hold free pages the disk no longer
+        // has (the write-ahead log keeps its size): use them up through the
+        // store itself, until it refuses even a small write.
+        const slack = await s.run(`let n = 0;
+          for (let size = 1 << 22; size >= 256; size >>= 1) {
+            for (;;) {
+              try { await localforage.setItem('__slack_' + n, 'x'.repeat(size)); n++; } catch (e) { break; }
+            }
+          }
+          return n;`);
+        assert.ok(!('err' in slack), slack.err);
 
         await markQuiz(s);
         await s.waitFor('document.querySelector(".dialog.modal-in .dialog-title")', 60000);
