@@ -446,9 +446,16 @@ describe('clocks', () => {
     await page.locator('.page-current[data-name="main-evaluation-page"] .mcq-subject-list > *').first().waitFor({ state: 'attached' });
     await page.clock.runFor(3700 * 1000);
     assert.deepEqual(await readStore(page, 'uscore_status_5', 'uquiz_count_5'), [null, null]);
-    // Back again: a new chooser, once the list's page loader has gone.
+    // Back again: a new chooser, once nothing covers the list (the page
+    // loader's timers run on the test clock, its fade in real time).
+    const covered = () => page.evaluate(() => [...document.querySelectorAll('.preloader-backdrop')]
+      .some((b) => getComputedStyle(b).visibility !== 'hidden'));
     await page.clock.runFor(1000);
-    await page.locator('.preloader-backdrop.backdrop-in').waitFor({ state: 'detached' });
+    for (let i = 0; i < 40 && await covered(); i++) {
+      await page.clock.runFor(500);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    assert.equal(await covered(), false, 'the page loader has gone');
     await page.click(`.page-current .subject-button >> text="SVT"`);
     await page.locator(`${CHOOSER} .topic-rows > *`).first().waitFor({ state: 'attached' });
     assert.deepEqual(page.errors, []);
