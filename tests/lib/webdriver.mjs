@@ -10,7 +10,8 @@ import { BUILD } from './serve.mjs';
 
 export const AUTOMATION_BINARY = path.join(BUILD, 'pexo-zizurez-automation');
 
-function freePort() {
+// A free TCP port on loopback.
+export function freePort() {
   return new Promise((resolve, reject) => {
     const s = net.createServer();
     s.once('error', reject);

@@ -4,7 +4,6 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -13,7 +12,7 @@ import { APP, SERVER, VERSION, debFile, debPaths } from '../lib/packages.mjs';
 import { captureWindow, toPng } from '../lib/screenshot.mjs';
 import { BUILD } from '../lib/serve.mjs';
 import { readUnit, startWithoutSystemd } from '../lib/systemd-unit.mjs';
-import { Session, WINDOW_TITLE, startDriver } from '../lib/webdriver.mjs';
+import { Session, WINDOW_TITLE, freePort, startDriver } from '../lib/webdriver.mjs';
 
 const LOGS = path.join(BUILD, 'test-logs', 'package');
 const DESKTOP_ID = 'cm.pexozizurez.secondary';
@@ -155,16 +154,6 @@ print(json.dumps({'file': info.get_filename(), 'exec': info.get_executable(), 'n
 }
 
 // ---- the account server ----------------------------------------------------
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const s = net.createServer();
-    s.once('error', reject);
-    s.listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-}
 
 // The service started by systemd where it runs, else its unit's ExecStart
 // run the same way (see tests/lib/systemd-unit.mjs). Gives { stop, log }.
