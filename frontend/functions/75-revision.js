@@ -314,9 +314,12 @@ function set_exam_date(key, examDate) {
 }
 
 // Fills the countdown line(s) of the home page.
-async function show_exam_countdown() {
-  var found = await _revision_data();
-  var text = found ? exam_countdown_text(found.data.user && found.data.user.class, found.exam_date, Date.now()) : '';
+// Needs the learner and the date only, not the score list: it runs at
+// start-up. `data`: the learner when the caller has read it already.
+async function show_exam_countdown(data) {
+  if (data === undefined) data = await userData();
+  var examDate = data && data._key !== undefined ? await getItem('exam_date_' + data._key) : null;
+  var text = typeof examDate === 'string' ? exam_countdown_text(data.user && data.user.class, examDate, Date.now()) : '';
   var $line = $$('.exam-countdown');
   $line.text(text);
   if (text) $line.show(); else $line.hide();

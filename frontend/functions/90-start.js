@@ -49,7 +49,7 @@ async function init() {
     show_adverts();
   }
   _load_user();
-  show_exam_countdown();
+  show_exam_countdown(data);
   backup_user_data();
   _retry_pending().catch(function (e) { console.log('pending writes: ', e && e.message); });
   setTimeout(_close, 500);

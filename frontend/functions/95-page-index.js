@@ -9,6 +9,6 @@ $$(document).on('page:init', '.page[data-name="index-page"]', async function (e)
   showContacts();
   if (data.assets_temp) show_adverts();
   _load_user();
-  show_exam_countdown();
+  show_exam_countdown(data);
   setTimeout(_close, 500);
 });
